@@ -1,6 +1,8 @@
 #include "form/common/report_layout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
@@ -8,6 +10,7 @@
 #include "form/common/main_window.h"
 #include "form/common/menu.h"
 #include "form/common/shop_print.h"
+#include "form/domain/amounts.h"
 #include "form/domain/rights.h"
 #include "platform/rt/shown.h"
 
@@ -106,6 +109,23 @@ void item_history(const char* caller) {
 void restore(ui::Form& window) {
     undim_main();
     set_alpha(window, win_alpha);
+}
+
+namespace {
+// A total of ten digits, signed and marked, in `pattern` or as the program
+// writes a figure.
+std::string widest_marked_total(const char* pattern) {
+    const rt::Currency widest = rt::Currency::parse("-9999999999.99");
+    return amounts::marked(*pattern ? rt::shown_number(widest, pattern) : rt::shown_text(widest), true);
+}
+}  // namespace
+
+float marked_total_width(const ui::Label& l, const char* pattern, float least) {
+    return std::max(least, std::ceil(l.CaptionWidth(widest_marked_total(pattern))));
+}
+
+float marked_total_width(const ui::ListView& l, const char* pattern, float least) {
+    return std::max(least, std::ceil(l.CellWidth(widest_marked_total(pattern))));
 }
 
 db::Param cell(const std::string& text) { return text.empty() ? db::Param(nullptr) : db::param(text); }

@@ -4,8 +4,9 @@
 // and time row and the date range under the title band, rows of controls
 // placed one after another, the picture buttons with their tips and
 // pictures, the list's first dress, the right a report button needs, the
-// list copied into a report table, and the item search and item history
-// opened over the window.
+// room a marked total takes (the non-inventory report's too), the list
+// copied into a report table, and the item search and item history opened
+// over the window.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -124,6 +125,14 @@ void item_search(ui::Form& window, ui::CommandButton& restore, const char* calle
 void item_history(const char* caller);
 // The hidden restore button: the main window lit again.
 void restore(ui::Form& window);
+
+// The width (twips) a label needs to show a total of ten digits, signed
+// and marked "(incomplete)", whole on one line in its own type: the figure
+// in `pattern` ("#,###.00"), or as the program writes a figure where
+// `pattern` is empty (-9999999999.99); `least` where that is wider.
+float marked_total_width(const ui::Label& l, const char* pattern, float least);
+// The same for a cell of a list, in the list's font.
+float marked_total_width(const ui::ListView& l, const char* pattern, float least);
 
 // A list cell as a report table takes it: NULL for an empty cell.
 db::Param cell(const std::string& text);

@@ -12,6 +12,8 @@ namespace {
 constexpr float kDateRowWidths[] = {975, 1215, 975, 1575, 855, 1575, 495, 1575, 615, 1335, 1335, 495, 1335};
 constexpr float kWide = 1458, kNarrow = 730, kButtonHeight = 755;
 constexpr int kPink = ui::RGB(244, 184, 244), kFigures = ui::RGB(255, 204, 153);
+// Two lines of the totals' type (11.25 points at most).
+constexpr float kListTotalsHeight = 600;
 
 std::vector<std::unique_ptr<ui::Label>> figures_of(ui::Form* form, const Spec& spec) {
     std::vector<std::unique_ptr<ui::Label>> labels;
@@ -83,13 +85,18 @@ ListWindow::ListWindow(const char* name, const Spec& spec, const Face& face)
         if (spec.columns[c].from == From::Party || spec.columns[c].show == Show::Date)
             list_view.setRepeatingColumn(int(c));
 
-    // the totals: amounts right-aligned, quantities centred
+    // the totals: amounts right-aligned, quantities centred; the row two
+    // lines high, for a total marked "(incomplete)" has its mark under it
     labtotal.setLook(ui::Look{}.centred().on(kFigures));
+    labtotal.setHeight(kListTotalsHeight);
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        figures[i]->setLook(ui::look::Figure.sized(face.figure_font)
-                                .with_align(*spec.totals[i].format ? ui::vbRightJustify : ui::vbCenter)
-                                .on(kFigures));
-        figures[i]->setOneLine(true);  // a figure wider than its place shrinks, never breaks at its commas
+        figures[i]->Place(0, 0, 1215, kListTotalsHeight,
+                          ui::look::Figure.sized(face.figure_font)
+                              .with_align(*spec.totals[i].format ? ui::vbRightJustify : ui::vbCenter)
+                              .on(kFigures));
+        // a figure wider than its place shrinks, never breaks at its commas
+        figures[i]->setOneLine(true);
+        figures[i]->setLines(2);
     }
     {
         // the totals in one size: a wide one makes them all smaller alike

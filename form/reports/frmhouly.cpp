@@ -8,6 +8,9 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 
+#include <algorithm>
+#include <cmath>
+
 TAVRIN_FORM_DEFINE(frmhouly)
 
 namespace {
@@ -42,6 +45,14 @@ std::string money(const rt::Currency& c) { return rt::shown_number(c, "#.00"); }
 
 constexpr ui::Look kRowCaption = ui::look::Caption.clear();
 
+// The grid's columns as designed: the row captions, then a column every
+// 1500 twips for each slot, its cells 60 narrower (the gap to the next), and
+// the frame's margin after the last.
+constexpr float kSlotsLeft = 2880;
+constexpr float kSlotWidth = 1500;
+constexpr float kCellGap = 60;
+constexpr float kGridRight = 240;
+
 }  // namespace
 
 std::string frmhouly::cell_name(const std::string& prefix, int slot) {
@@ -63,12 +74,12 @@ frmhouly::frmhouly() : Form("frmhouly") {
     labdataf.Place(0, 0, 1000, 315, kRowCaption);
 
     // The grid inside the frame.
-    fra1.Place(200, 1300, 16620, 7600, ui::Look{}.on(BackColor()));
+    fra1.Place(200, 1300, kSlotsLeft + period::kSlots * kSlotWidth + kGridRight, 7600, ui::Look{}.on(BackColor()));
     grid_.emplace_back(&fra1, "labhead", "Details").Place(120, 240, 2775, 315, kRowCaption);
     for (int s = 0; s < period::kSlots; ++s) {
         const std::string name = std::string("labhead") + period::time_slots()[std::size_t(s)].suffix;
         ui::Label& head = grid_.emplace_back(&fra1, name.c_str(), period::time_slots()[std::size_t(s)].head);
-        head.Place(2880 + 1500 * s, 240, 1500, 315, kRowCaption.centred());
+        head.Place(kSlotsLeft + kSlotWidth * s, 240, kSlotWidth, 315, kRowCaption.centred());
         cells_[name] = &head;
     }
     float top = 600;
@@ -80,7 +91,7 @@ frmhouly::frmhouly() : Form("frmhouly") {
         for (int s = 0; s < period::kSlots; ++s) {
             const std::string name = cell_name(kMeasures[r].prefix, s);
             ui::Label& c = grid_.emplace_back(&fra1, name.c_str());
-            c.Place(2880 + 1500 * s, top, 1440, 375, ui::look::Value.right());
+            c.Place(kSlotsLeft + kSlotWidth * s, top, kSlotWidth - kCellGap, 375, ui::look::Value.right());
             cells_[name] = &c;
         }
         top += 360;
@@ -91,12 +102,16 @@ frmhouly::frmhouly() : Form("frmhouly") {
     cmdyesterday.Move(5600, 9300, 1500, 450);
     cmdexit.Move(17500, 9000, 1458, 755);
     cmdexit.setToolTipText("Exit");
+    hs.Move(200, fra1.Top() + fra1.Height() + 60, fra1.Width(), 255);
+    hs.setMax(0);
+    hs.setVisible(false);
 
     cmdtoday.on_Click(this, &frmhouly::cmdtoday_Click);
     cmdyesterday.on_Click(this, &frmhouly::cmdyesterday_Click);
     dtdate.on_Change(this, &frmhouly::dtdate_Change);
     cmdexit.on_Click(this, &frmhouly::cmdexit_Click);
     tt.on_Timer(this, &frmhouly::tt_Timer);
+    hs.on_Change(this, &frmhouly::hs_Change);
 }
 
 ui::Label& frmhouly::cell(const std::string& name) {
@@ -129,6 +144,7 @@ void frmhouly::Form_Activate() {
     labdataf.Move(labname.Left(), dtdate.Top() - 50 - labdataf.Height());
     cmdtoday.Move(dtdate.Left() + dtdate.Width() + 2000, H - 200 - cmdtoday.Height());
     cmdyesterday.Move(cmdtoday.Left() + cmdtoday.Width() + 100, cmdtoday.Top());
+    place_columns();
 }
 
 void frmhouly::grid_fill() {
@@ -137,7 +153,57 @@ void frmhouly::grid_fill() {
     fseles_p();
     fpurcha_retun();
     athural();
+    place_columns();
 }
+
+std::vector<ui::Label*> frmhouly::column(int slot) {
+    std::vector<ui::Label*> out{&cell(std::string("labhead") + period::time_slots()[std::size_t(slot)].suffix)};
+    for (const Measure& m : kMeasures) out.push_back(&cell(cell_name(m.prefix, slot)));
+    return out;
+}
+
+float frmhouly::slots_room() const { return labname.Width() - kSlotsLeft - kGridRight; }
+
+// Each slot's column as wide as the widest caption it shows whole on its
+// line (a figure of ten digits marked incomplete), never narrower than
+// designed. Where the columns need more than the room, the scroll bar
+// steps through them a slot at a time, up to the slot from which the rest
+// fit.
+void frmhouly::place_columns() {
+    for (int s = 0; s < period::kSlots; ++s) {
+        float w = kSlotWidth;
+        for (const ui::Label* l : column(s)) w = std::max(w, std::ceil(l->CaptionWidth(l->Caption())) + kCellGap);
+        widths_[std::size_t(s)] = w;
+    }
+    int last = period::kSlots - 1;
+    for (float rest = widths_[std::size_t(last)]; last > 0 && rest + widths_[std::size_t(last - 1)] <= slots_room();)
+        rest += widths_[std::size_t(--last)];
+    hs.setMax(last);
+    hs.setVisible(last > 0);
+    show_columns();
+}
+
+// The columns from the slot the scroll bar is on, as many as the room
+// holds; the frame as wide as they are, the scroll bar under it.
+void frmhouly::show_columns() {
+    float left = kSlotsLeft;
+    bool full = false;
+    for (int s = 0; s < period::kSlots; ++s) {
+        const float w = widths_[std::size_t(s)];
+        full = full || (s >= hs.Value() && left - kSlotsLeft + w > slots_room());
+        const bool shown = s >= hs.Value() && !full;
+        const std::vector<ui::Label*> labels = column(s);
+        for (ui::Label* l : labels) l->setVisible(shown);
+        if (!shown) continue;
+        // the head over the whole column, the cells short of the gap to the next
+        for (ui::Label* l : labels) l->Move(left, l->Top(), l == labels.front() ? w : w - kCellGap, l->Height());
+        left += w;
+    }
+    fra1.setWidth(left + kGridRight);
+    hs.Move(fra1.Left(), fra1.Top() + fra1.Height() + 60, fra1.Width(), hs.Height());
+}
+
+void frmhouly::hs_Change() { show_columns(); }
 
 void frmhouly::houly_load() {
     for (int s = 0; s < period::kSlots; ++s)

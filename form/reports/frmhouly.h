@@ -3,10 +3,14 @@
 // returns spread over nine two-hour slots, sixteen measure rows by nine slot
 // columns of labels. A cell is named by its row's prefix and the slot's
 // suffix (`labs6a`, `labnsq12p`); the purchase-return quantity of slot 2p is
-// `labnprq2`.
+// `labnprq2`. A slot's column is as wide as the widest caption it shows;
+// where the window cannot show every column, the scroll bar under the grid
+// steps through the slots, the row captions staying.
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "form/reports/period_figures.h"
 #include "platform/ui/ui.h"
@@ -26,6 +30,7 @@ public:
     ui::CommandButton cmdtoday{this, "cmdtoday", "Today"};
     ui::CommandButton cmdyesterday{this, "cmdyesterday", "Yesterday"};
     ui::CommandButton cmdexit{this, "cmdexit"};
+    ui::HScrollBar hs{this, "hs"};
     ui::Timer tt{this, "tt", 1000, true};
 
     // A value cell or column head of the grid by its name ("labs6a",
@@ -51,6 +56,16 @@ private:
     void dtdate_Change();
     void cmdexit_Click();
     void tt_Timer();
+    void hs_Change();
+    // Each slot's column as wide as what it shows, then the columns placed
+    // from the slot the scroll bar is on.
+    void place_columns();
+    void show_columns();
+    // The head and the cells of a slot's column, top to bottom.
+    std::vector<ui::Label*> column(int slot);
+    // The width the slots' columns have: a frame as wide as the title, less
+    // the row captions.
+    float slots_room() const;
     // One of the three fillers of sales returns, purchases and purchase
     // returns: its amount, count and quantity rows.
     void fill_member(period::Docs docs, period::Qty qty, const char* amount, const char* count,
@@ -61,5 +76,6 @@ private:
 
     std::deque<ui::Label> grid_;  // heads, row captions and value cells
     std::map<std::string, ui::Label*> cells_;
+    std::array<float, period::kSlots> widths_{};  // each slot's column, its gap after it included
 };
 TAVRIN_FORM(frmhouly)

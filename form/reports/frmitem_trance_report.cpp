@@ -197,7 +197,9 @@ void frmitem_trance_report::layout() {
 
     labtotal.Move(200, labcode.Top() - 100 - labtotal.Height(), kListDesignWidth / 2 - 400, labtotal.Height());
     labtotal_c.Move(right_of(labtotal, 200), labtotal.Top());
-    labtotal_value.Move(right_of(labtotal_c, 200), labtotal.Top());
+    // a column's total of ten digits marked incomplete whole on its line
+    labtotal_value.Move(right_of(labtotal_c, 200), labtotal.Top(),
+                        report_layout::marked_total_width(labtotal_value, "#,###.00", 2000), labtotal_value.Height());
 
     const float top = row + labdate1.Height() + 100;
     lvtitm_trancection.Move(200, top, W - 400, std::max(0.0f, labtotal.Top() - 100 - top));

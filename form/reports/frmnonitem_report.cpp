@@ -1,6 +1,7 @@
 #include "form/reports/frmnonitem_report.h"
 
 #include "form/common/connection_and_errors.h"
+#include "form/common/report_layout.h"
 #include "form/domain/amounts.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
@@ -10,7 +11,6 @@
 #include "platform/rt/number.h"
 
 #include <algorithm>
-#include <cmath>
 
 TAVRIN_FORM_DEFINE(frmnonitem_report)
 
@@ -43,9 +43,7 @@ void frmnonitem_report::Form_Activate() {
     labdatename.setWidth(labname.Width());
     // the amounts' column as wide as a day's total of ten digits marked
     // incomplete takes in the total's type, the names' the rest
-    const float figures = std::max(
-        1800.0f, std::ceil(labtotal.CaptionWidth(
-                     amounts::marked(rt::shown_number(rt::Currency::parse("9999999999.99"), "#,###.00"), true))));
+    const float figures = report_layout::marked_total_width(labtotal, "#,###.00", 1800);
     const float total_top = labdate_chan.Top() - 100 - 375;
     labtotal1.Move(labname.Left(), total_top, labname.Width() - 300 - figures, 375);
     labtotal.Move(labtotal1.Left() + labtotal1.Width(), total_top, figures, 375);

@@ -323,6 +323,15 @@ void PartyReportWindow::layout() {
 
     const float part = list.Width() / twin.column_parts;
     for (int i = 0; i < 9; ++i) list.setColumnWidth(i + 1, part * twin.widths[i].parts + twin.widths[i].plus);
+    // the two figures' columns as wide as a ten-digit figure marked
+    // incomplete takes; the address's gives up what they gain
+    float gained = 0;
+    for (int c : {6, 7}) {
+        const float designed = list.ColumnWidth(c);
+        list.setColumnWidth(c, report_layout::marked_total_width(list, kAmount.c_str(), designed));
+        gained += list.ColumnWidth(c) - designed;
+    }
+    list.setColumnWidth(3, std::max(0.0f, list.ColumnWidth(3) - gained));
     const std::pair<ui::TextBox*, int> boxes[] = {{&name_box, 2}, {&txtaddrest, 3}, {&txtcite, 4}, {&txttele, 5}};
     for (const auto& [box, column] : boxes) box->Move(list.ColumnLeft(column), box->Top(), list.ColumnWidth(column), box->Height());
     cmdsave.Move(list.ColumnLeft(1), cmdsave.Top());

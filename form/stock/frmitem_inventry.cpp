@@ -208,8 +208,12 @@ void frmitem_inventry::layout() {
             caption->setWidth(1380);
             value->setWidth(1380);
         }
+    // the figures' totals as wide as one of ten digits marked incomplete
+    for (ui::Label* l : {&labreoder_iten, &labreoder_value, &labsih_cost})
+        l->setWidth(report_layout::marked_total_width(*l, "", l->Width()));
     float x = labname.Left();
     for (const auto& [caption, value] : totals) {
+        caption->setWidth(value->Width());
         value->Move(x, labitm.Top() - 100 - value->Height());
         caption->Move(x, value->Top() - caption->Height());
         x = right_of(*caption, 200);

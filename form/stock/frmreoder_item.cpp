@@ -79,9 +79,14 @@ frmreoder_item::frmreoder_item() : Form("frmreoder_item") {
     for (const ReorderColumn& c : reorder_columns) lvreoder.AddColumn(c.header, c.parts ? 1200 : 0, c.align);
     lvsupply.AddColumn("suppli", 1500);
     lvsupply.setVisible(false);
-    labtotal.Place(0, 0, 1500, 315, ui::look::Caption.on(kTotal.back));
-    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount})
-        l->Place(0, 0, 1200, 315, kTotal.right());
+    // the totals' row two lines high: a total marked "(incomplete)" has its
+    // mark under its figure, a figure wider than its column shrinks
+    labtotal.Place(0, 0, 1500, 600, ui::look::Caption.on(kTotal.back));
+    for (ui::Label* l : {&labsih, &lablast_pur_qtr, &lablast_pur_rate, &labro_qty, &labamount}) {
+        l->Place(0, 0, 1200, 600, kTotal.right());
+        l->setOneLine(true);
+        l->setLines(2);
+    }
     for (ui::Label* l : {&labcode, &labsupply, &labon_of_item1, &labon_of_supply1}) l->Place(0, 0, 1500, 315, kCaption);
     txtcode.Move(0, 0, 1500, 375);
     txtsupply.Move(0, 0, 3500, 375);

@@ -181,6 +181,12 @@ public:
     // the label is drawn in a font made smaller until it fits.
     bool OneLine() const { return one_line_; }
     void setOneLine(bool o);
+    // A one-line label given more lines (a total and its mark under it:
+    // setLines(2)) breaks its caption at its blanks onto at most that many,
+    // each word whole, and is drawn smaller only where it fits no other
+    // way. 1 unless set.
+    int Lines() const { return lines_; }
+    void setLines(int n);
     // The size, in points, the caption is drawn in: the label's font's, or
     // on one line a smaller one where the caption is wider than the label
     // (or where another label drawn in one size with it is: OneSize).
@@ -196,6 +202,7 @@ private:
     int alignment_ = vbLeftJustify;
     bool opaque_ = true;
     bool one_line_ = false;
+    int lines_ = 1;
 };
 
 // Labels set to one line (the totals under a list) drawn in one size: the

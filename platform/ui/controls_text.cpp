@@ -62,23 +62,51 @@ class LabelWidget final : public QLabel {
 public:
     using QLabel::QLabel;
     bool one_line = false;
+    int lines = 1;  // a one-line label's lines, its caption broken at its blanks
     std::shared_ptr<std::vector<QPointer<LabelWidget>>> together;
 
     // The room the caption is drawn in, clear of the sides.
     QRect room() const { return contentsRect().adjusted(1, 0, -1, 0); }
     bool points() const { return font().pointSizeF() > 0; }
     qreal own_size() const { return points() ? font().pointSizeF() : font().pixelSize(); }
+    // Whether the caption fits `width` in font `f`: on one line, or broken
+    // at its blanks onto no more than `lines`, no word wider than `width`.
+    bool fits(const QFont& f, qreal width) const {
+        const QFontMetricsF m(f);
+        if (lines <= 1) return m.horizontalAdvance(text()) <= width;
+        const qreal blank = m.horizontalAdvance(QLatin1Char(' '));
+        int used = 1;
+        qreal line = -1;  // the current line's width; none yet
+        for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const qreal w = m.horizontalAdvance(word);
+            if (w > width) return false;
+            if (line < 0) line = w;
+            else if (line + blank + w <= width) line += blank + w;
+            else {
+                ++used;
+                line = w;
+            }
+        }
+        return used <= lines;
+    }
     // The size (points, or pixels for a font set in pixels) at which the
-    // caption fits on one line: its font's where it fits as it is.
+    // caption fits on its lines: its font's where it fits as it is.
     qreal fitting_size() const {
         const QString t = text();
         QFont f = font();
-        if (!one_line || QFontMetricsF(f).horizontalAdvance(t) <= contentsRect().width() || room().width() <= 0)
-            return own_size();
-        qreal size = own_size() * room().width() / QFontMetricsF(f).horizontalAdvance(t);
+        if (!one_line || fits(f, contentsRect().width()) || room().width() <= 0) return own_size();
+        // from the size at which the caption (on more lines its widest
+        // word) would just fill the room, down until it fits
+        qreal widest = QFontMetricsF(f).horizontalAdvance(t);
+        if (lines > 1) {
+            widest = 0;
+            for (const QString& word : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, QFontMetricsF(f).horizontalAdvance(word));
+        }
+        qreal size = std::min(own_size(), widest > 0 ? own_size() * room().width() / widest : own_size());
         for (;;) {
             points() ? f.setPointSizeF(size) : f.setPixelSize(std::max(1, int(size)));
-            if (QFontMetricsF(f).horizontalAdvance(t) <= room().width() || size <= 1) break;
+            if (fits(f, room().width()) || size <= 1) break;
             size -= points() ? 0.25 : 1;
         }
         return size;
@@ -105,8 +133,9 @@ protected:
         QPainter p(this);
         drawFrame(&p);
         p.setFont(f);
-        style()->drawItemText(&p, at, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                              isEnabled(), text(), foregroundRole());
+        const int wrap = lines > 1 ? int(Qt::TextWordWrap) : 0;
+        style()->drawItemText(&p, at, int(QStyle::visualAlignment(layoutDirection(), alignment())) | wrap,
+                              palette(), isEnabled(), text(), foregroundRole());
     }
     void resizeEvent(QResizeEvent* e) override {
         QLabel::resizeEvent(e);
@@ -179,8 +208,17 @@ void Label::setOneLine(bool o) {
     one_line_ = o;
     auto* l = static_cast<LabelWidget*>(widget());
     l->one_line = o;
-    l->setWordWrap(!o);
+    l->setWordWrap(!o || lines_ > 1);
     l->update();
+}
+
+void Label::setLines(int n) {
+    lines_ = std::max(1, n);
+    auto* l = static_cast<LabelWidget*>(widget());
+    l->lines = lines_;
+    l->setWordWrap(!one_line_ || lines_ > 1);
+    l->update();
+    l->redraw_together();
 }
 
 void Label::setBackStyleOpaque(bool o) {

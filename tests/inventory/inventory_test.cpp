@@ -793,4 +793,29 @@ TEST_F(Inventory, AStoredFigureNoWindowCanUseLeavesItsCellEmptyNotTheList) {
     EXPECT_EQ(list.amount, "60 (incomplete)");  // 4 x 6 + 4 x 9
 }
 
+// Totals of ten digits that left out a cost no reader can use, on a
+// 1366-pixel screen: each drawn whole on its line, mark and all, in its own
+// type, the row of totals in order and inside the window.
+TEST_F(Inventory, MarkedTenDigitTotalsAreDrawnWholeOnTheirLines) {
+    item("00101", "Soap", "9", "12.5", "9");
+    item("00102", "Rice", "1", "10", "2");
+    purchase("00001", "00101", "1000000000", "2024/03/01");
+    purchase("00002", "00102", "5", "2024/03/02");
+    write_unchecked("UPDATE purchase SET pur_cost = 'abc' WHERE purchse_code = '00002'");
+    login();
+    auto& f = shown(frmitem_inventry());
+    EXPECT_EQ(f.labsih_cost.Caption(), "9000000000 (incomplete)");
+    EXPECT_EQ(f.labreoder_value.Caption(), "9000000000 (incomplete)");
+    float right = 0;
+    for (ui::Label* l : {&f.labtotal_item, &f.labactive_item, &f.lablocked_item, &f.labreoder_iten,
+                         &f.labreoder_value, &f.labsih_cost}) {
+        SCOPED_TRACE(l->Name());
+        EXPECT_EQ(drawn_whole_on_one_line(*l), "");
+        EXPECT_TRUE(drawn_in_own_font(*l));
+        EXPECT_GE(l->Left(), right);
+        right = l->Left() + l->Width();
+    }
+    EXPECT_LE(right, f.Width());
+}
+
 }  // namespace

@@ -239,6 +239,30 @@ TEST_F(StockTest, ReorderViews) {
     EXPECT_EQ(lv.Count(), 3);
 }
 
+// Reorder totals of ten digits that left out a rate no reader can use, on
+// a 1366-pixel screen: each drawn whole, a marked one with its mark under
+// its figure, in the totals' own type.
+TEST_F(StockTest, MarkedTenDigitReorderTotalsAreDrawnWhole) {
+    item("00101", "Soap", "1", "5", "5");
+    item("00102", "Salt", "1", "5", "5");
+    supplier("0001", "Acme");
+    purchase("00001", "0001", "00101", "1", "1000000000", "2024/03/01");
+    purchase("00002", "0001", "00102", "1", "1", "2024/03/01");
+    write_unchecked("UPDATE purchase SET pur_cost = 'abc' WHERE purchse_code = '00002'");
+    login();
+    auto& f = frmreoder_item();
+    f.Show();
+    settle();
+    ASSERT_EQ(f.lvreoder.Count(), 2);
+    EXPECT_EQ(f.lablast_pur_rate.Caption(), "1,000,000,000.00 (incomplete)");
+    EXPECT_EQ(f.labamount.Caption(), "5000000000 (incomplete)");
+    for (ui::Label* l : {&f.labsih, &f.lablast_pur_qtr, &f.lablast_pur_rate, &f.labro_qty, &f.labamount}) {
+        SCOPED_TRACE(l->Name() + " " + l->Caption());
+        EXPECT_EQ(drawn_whole_in_lines(*l, 2), "");
+        EXPECT_FLOAT_EQ(l->ShownFontSize(), f.labon_of_item.ShownFontSize());
+    }
+}
+
 TEST_F(StockTest, SupplierSearchFlag) {
     item("00101", "Soap", "5", "5");
     supplier("0001", "Acme");

@@ -85,6 +85,15 @@ protected:
         sale_return("00003", "2024/03/10", "17:59:59", "1,250.00", "1", "9", "6.5");
         pur_return("00002", "2024/03/31", "14:05:09", "7", "1.50", "11", "6.5");
     }
+    // The window shown, the soap's code typed and Enter: its movements listed.
+    class frmitem_trance_report& soap_listed() {
+        auto& f = frmitem_trance_report();
+        f.Show();
+        settle();
+        type(f.txtcode, "00101");
+        enter(f);
+        return f;
+    }
     static std::vector<std::string> cells(ui::ListView& lv, int i) {
         std::vector<std::string> out{lv.Item(i).Text()};
         for (int s = 1; s < 18; ++s) out.push_back(lv.Item(i).SubItem(s));
@@ -217,16 +226,29 @@ TEST_F(ItemTrans, NineAndTenDigitFiguresAreShownWhole) {
     sale("00042", "2024/03/10", "18:00:00", "1234567890.12", "9999999.999", "9999999.999", "999.99");
     pur_return("00002", "2024/03/31", "14:05:09", "999999999.99", "1.50", "11", "6.5");
     login();
-    auto& f = frmitem_trance_report();
-    f.Show();
-    settle();
-    type(f.txtcode, "00101");
-    enter(f);
+    auto& f = soap_listed();
     ASSERT_EQ(f.lvtitm_trancection.Count(), 4);
     EXPECT_EQ(f.lvtitm_trancection.Item(3).SubItem(6), "1,234,567,890.12");
     EXPECT_EQ(f.lvtitm_trancection.Item(2).SubItem(17), "8,999,999,999.91");
     EXPECT_EQ(cut_cells(f.lvtitm_trancection), std::vector<std::string>{});
     EXPECT_EQ(f.lvtitm_trancection.ColumnWidth(9), 0);  // the key stays hidden
+}
+
+// A column's total of ten digits that left out a rate it could not read:
+// on a 1366-pixel screen it is drawn whole on its line, mark and all, in
+// its own type.
+TEST_F(ItemTrans, AMarkedTenDigitTotalIsDrawnWholeOnItsLine) {
+    sale("00042", "2024/03/10", "18:00:00", "1000000000", "1", "9", "6.5");
+    sale("00043", "2024/03/11", "09:00:00", "160.99", "1", "8", "6.5");
+    sale("00044", "2024/03/12", "09:00:00", "1", "1", "7", "6.5");
+    write_unchecked("UPDATE sale_invoice SET sale_rate = 'abc' WHERE sales_invoice = '00044'");
+    login();
+    auto& f = soap_listed();
+    click_column(f.lvtitm_trancection, 7);  // "Sell Rate"
+    EXPECT_EQ(f.labtotal_value.Caption(), "1,000,000,160.99 (incomplete)");
+    EXPECT_EQ(drawn_whole_on_one_line(f.labtotal_value), "");
+    EXPECT_TRUE(drawn_in_own_font(f.labtotal_value));
+    EXPECT_LE(f.labtotal_value.Left() + f.labtotal_value.Width(), f.Width());
 }
 
 TEST_F(ItemTrans, PrintRightAndTheStaleList) {

@@ -575,6 +575,37 @@ TEST_F(PartyTest, LayoutFollowsTheMainWindow) {
     EXPECT_EQ(g.cmbnext_m.FontSize(), 10);
 }
 
+// A party's turnover of ten digits that left out a figure no reader can
+// use, on a 1366-pixel screen: in both twins the marked cells are drawn
+// whole (none cut short with an ellipsis) and every column stays in the
+// list's width.
+TEST_F(PartyTest, MarkedTenDigitFiguresAreShownWholeInBothTwins) {
+    rt::set_clock(rt::DateTime{D(2024, 2, 29), {10, 0, 0}});
+    customer("0001", "Joe");
+    supplier("0001", "Acme");
+    for (const auto& [no, net] : {std::pair{"00001", "1000000000"}, {"00002", "160.99"}, {"00003", "0"}}) {
+        sale(no, "0001", "2024/02/10", net);
+        purchase(no, "0001", "2024/02/10", net);
+    }
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00003';"
+                    "UPDATE purchase SET Total_amount = 'abc' WHERE purchse_code = '00003'");
+    login();
+    database::conn().exec("UPDATE pre_print SET rs = '1 - Yes'");
+    database::conn().exec("UPDATE pre_edit SET rs = '1 - Yes'");
+    const std::function<ui::ListView&()> lists[] = {
+        []() -> ui::ListView& { return shown(frmCustomers_Report()).lvcustam; },
+        []() -> ui::ListView& { return shown(frmsupply_report()).lvsupply; }};
+    for (const auto& open : lists) {
+        ui::ListView& lv = open();
+        SCOPED_TRACE(lv.Name());
+        ASSERT_EQ(lv.Count(), 1);
+        EXPECT_EQ(lv.Item(1).SubItem(5), "1,000,000,160.99 (incomplete)");
+        EXPECT_EQ(lv.Item(1).SubItem(6), "83,333,346.75 (incomplete)");
+        EXPECT_EQ(cut_cells(lv), std::vector<std::string>{});
+        EXPECT_LE(lv.ColumnLeft(8) + lv.ColumnWidth(8), lv.Width());
+    }
+}
+
 TEST_F(PartyTest, TheMainWindowOpensItAndExitClosesIt) {
     login();
     when_modal("frmCustomers_Report", [](ui::Form&) {

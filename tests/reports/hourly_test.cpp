@@ -4,6 +4,9 @@
 #include "form/reports/period_figures.h"
 #include "reports_support.h"
 
+#include <QWidget>
+#include <set>
+
 using namespace testing_support;
 using reports_test::ReportsTest;
 
@@ -151,6 +154,73 @@ TEST_F(Hourly, AFailingFillerLeavesItsRowsEmptyAndTheOtherRowsFilled) {
     EXPECT_EQ(cell("labs", "10a"), "30.00");
     EXPECT_EQ(cell("labp", "10a"), "20.00");
     EXPECT_EQ(cell("labas", "10a"), "30.00");  // from what the rows show
+}
+
+// A day with a figure of ten digits marked "(incomplete)" in every slot, on
+// a 1366-pixel screen: each column as wide as its widest cell, every cell
+// shown drawn whole on its line in its own type, inside the grid's frame
+// and the window; the columns that do not fit come into view a slot at a
+// time by the scroll bar's arrow, the row captions staying. A day without
+// them has the columns as designed and no scroll bar.
+TEST_F(Hourly, MarkedTenDigitFiguresAreDrawnWholeOnTheirLines) {
+    const std::string d = "2026/12/10";
+    for (int s = 0; s < period::kSlots; ++s) {
+        const std::string at = period::time_slots()[std::size_t(s)].from, n = std::to_string(s);
+        sale("1000" + n, d, at, "1", "1000000160.99", "9999999999.99", "9999999999.99");
+        sale("2000" + n, d, at, "1", "0");
+        sales_return("1000" + n, d, at, "1", "9999999999.99");
+    }
+    // the second sale of each slot no figure
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc', tex_amount = 'abc', less_discount = 'abc' "
+                    "WHERE sales_invoice LIKE '2%'");
+    auto& f = shown(frmhouly());
+    EXPECT_EQ(cell("labs", "8a"), "1000000160.99 (incomplete)");
+    EXPECT_EQ(cell("labta", "8a"), "9999999999.99 (incomplete)");
+    EXPECT_EQ(cell("labas", "8a"), "-8999999839.00 (incomplete)");
+    ASSERT_TRUE(f.hs.Visible());
+    const auto head = [&](int s) -> ui::Label& {
+        return f.cell(std::string("labhead") + period::time_slots()[std::size_t(s)].suffix);
+    };
+    const float first_left = head(0).Left();  // right of the row captions
+    std::set<int> seen;                       // the slots shown at some step
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(f.hs.Value(), step);
+        EXPECT_LE(f.fra1.Left() + f.fra1.Width(), f.Width());
+        for (int s = 0; s < step; ++s) EXPECT_FALSE(head(s).Visible()) << s;
+        // the slots from the step's on, side by side from where the first stood
+        EXPECT_EQ(head(step).Left(), first_left);
+        float left = first_left;
+        for (int s = step; s < period::kSlots && head(s).Visible(); ++s) {
+            seen.insert(s);
+            EXPECT_GE(head(s).Left(), left);
+            left = head(s).Left() + head(s).Width();
+            for (const char* p : {"labs", "labsr", "labp", "labpr", "labns", "labnsr", "labnp", "labnpr", "labnsq",
+                                  "labnsrq", "labnpq", "labnprq", "labta", "labdg", "labas", "labap"}) {
+                ui::Label& l = f.cell(frmhouly::cell_name(p, s));
+                SCOPED_TRACE(l.Name());
+                ASSERT_TRUE(l.Visible());
+                if (!l.Caption().empty()) {
+                    EXPECT_EQ(drawn_whole_on_one_line(l), "");
+                }
+                EXPECT_TRUE(drawn_in_own_font(l));
+                // under its head, inside the frame
+                EXPECT_EQ(l.Left(), head(s).Left());
+                EXPECT_LE(l.Left() + l.Width(), std::min(left, f.fra1.Width()));
+            }
+        }
+        if (step == f.hs.Max()) break;
+        // the scroll bar's right arrow
+        QWidget* bar = f.hs.widget();
+        real_click(bar, QPoint(bar->width() - 3, bar->height() / 2));
+    }
+    EXPECT_EQ(seen.size(), std::size_t(period::kSlots));
+    click(f.cmdyesterday);
+    EXPECT_FALSE(f.hs.Visible());
+    for (int s = 0; s < period::kSlots; ++s) {
+        EXPECT_TRUE(f.cell(frmhouly::cell_name("labs", s)).Visible());
+        EXPECT_EQ(f.cell(frmhouly::cell_name("labs", s)).Width(), 1440);
+    }
 }
 
 }  // namespace

@@ -634,3 +634,55 @@ TEST_F(Members, TheHeadingAndThePrintFollowTheShopInForce) {
         click(ctl<ui::CommandButton>(f, "cmdexit"));
     }
 }
+
+// Totals of ten digits that left out a document's figure no reader can use,
+// on a 1366-pixel screen, in the four lists: each total is drawn whole, a
+// marked one with its mark under its figure, all in one size, and in the
+// size the same totals take unmarked (the mark costs no type).
+TEST_F(Members, MarkedTenDigitTotalsAreDrawnWholeInTheSizeOfTheirFigures) {
+    ui::set_screen_size(1366, 768);
+    print_right("Admin", "rsel", "1 - Yes");
+    struct Case {
+        const doclist::Spec& (*spec)();
+        const char* number_column;
+        const char* figures;  // the document's figure columns
+    };
+    const Case cases[] = {
+        {&doclist::invoices, "sales_invoice", "amount = ?, gross_sell = ?, net_sale_amount = ?"},
+        {&doclist::sales_returns, "seles_return_code", "net_amount = ?, Total_amount = ?"},
+        {&doclist::purchases, "purchse_code", "Total_amount = ?"},
+        {&doclist::purchase_returns, "puchase_return_code", "total_amount = ?, net_amount = ?"},
+    };
+    for (const Case& c : cases) {
+        const doclist::Spec& s = c.spec();
+        SCOPED_TRACE(s.window);
+        add_party(s, "P1", "Ann");
+        add(s, Line{.number = "N1", .party = "P1", .amount = "1000000000"});
+        add(s, Line{.number = "N2", .party = "P1", .amount = "160.99"});
+        add(s, Line{.number = "N3", .party = "P1", .amount = "1"});
+        // the third document's figures as written: a text no reader can
+        // use, then 0; the totals' size each time
+        std::vector<float> sizes;
+        for (const std::string stored : {"abc", "0"}) {
+            std::string set = c.figures;
+            for (std::size_t at; (at = set.find('?')) != std::string::npos;) set.replace(at, 1, "'" + stored + "'");
+            write_unchecked("UPDATE " + std::string(s.table) + " SET " + set + " WHERE " + c.number_column +
+                            " = 'N3'");
+            auto& f = dynamic_cast<doclist::ListWindow&>(ui::form_by_name(s.window));
+            f.Show();
+            settle();
+            bool marked = false;
+            for (const auto& l : f.figures) {
+                SCOPED_TRACE(l->Name() + " " + l->Caption() + " " + stored);
+                marked = marked || l->Caption().ends_with(" (incomplete)");
+                EXPECT_EQ(drawn_whole_in_lines(*l, 2), "");
+                EXPECT_FLOAT_EQ(l->ShownFontSize(), f.figures.front()->ShownFontSize());
+            }
+            EXPECT_EQ(marked, stored == "abc");
+            sizes.push_back(f.figures.front()->ShownFontSize());
+            f.Unload();
+            settle();
+        }
+        EXPECT_FLOAT_EQ(sizes[0], sizes[1]);
+    }
+}

@@ -289,6 +289,50 @@ TEST_F(Controls, ALabelBreaksAWideCaptionUnlessSetToOneLine) {
     }
 }
 
+// A one-line label given two lines (a total with its mark under it) puts
+// the words that do not fit on the second: a ten-digit figure marked
+// "(incomplete)" is drawn in the size the figure alone takes, whole on two
+// lines, and drawn in one size with an unmarked total both take that size.
+// A caption that fits on one line stays there in the label's own size.
+TEST_F(Controls, AOneLineLabelOfTwoLinesPutsAMarkUnderItsFigure) {
+    auto& f = frmtest();
+    f.Show();
+    for (ui::Label* l : {&f.labstatus, &f.labclock}) {
+        l->Move(120, l == &f.labstatus ? 3600 : 4300, 1400, 600);  // 93 pixels wide, two lines high
+        l->setOneLine(true);
+        l->setAlignment(ui::vbRightJustify);
+    }
+    f.labstatus.setCaption("1");
+    settle();
+    const float own = f.labstatus.ShownFontSize();
+    f.labstatus.setCaption("1,234,567,890.12");
+    settle();
+    const float figure = f.labstatus.ShownFontSize();
+    ASSERT_LT(figure, own);  // the figure alone is wider than the label
+    f.labstatus.setCaption("1,234,567,890.12 (incomplete)");
+    settle();
+    EXPECT_LT(f.labstatus.ShownFontSize(), figure);  // on one line, smaller still
+    f.labstatus.setLines(2);
+    settle();
+    EXPECT_FLOAT_EQ(f.labstatus.ShownFontSize(), figure);
+    EXPECT_EQ(drawn_whole_in_lines(f.labstatus, 2), "");
+    EXPECT_NE(drawn_whole_on_one_line(f.labstatus), "");  // the mark under the figure
+    // in one size with an unmarked total of ten digits, and with a small one
+    f.labclock.setCaption("9,876,543,210.98");
+    ui::draw_in_one_size({&f.labstatus, &f.labclock});
+    settle();
+    EXPECT_FLOAT_EQ(f.labstatus.ShownFontSize(), f.labclock.ShownFontSize());
+    EXPECT_EQ(drawn_whole_in_lines(f.labstatus, 2), "");
+    EXPECT_EQ(drawn_whole_on_one_line(f.labclock), "");
+    // captions that fit as they are: the label's own size
+    f.labstatus.setCaption(".00 (incomplete)");
+    f.labclock.setCaption("1.00");
+    settle();
+    EXPECT_FLOAT_EQ(f.labstatus.ShownFontSize(), own);
+    EXPECT_FLOAT_EQ(f.labclock.ShownFontSize(), own);
+    EXPECT_EQ(drawn_whole_in_lines(f.labstatus, 2), "");
+}
+
 // Writing what a control already shows changes nothing on the screen, yet a
 // label's Change handler runs at every write, a text box keeps its caret
 // and selection rules, and a colour written again stays painted.
