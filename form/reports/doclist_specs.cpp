@@ -8,12 +8,12 @@ namespace {
 constexpr int L = ui::lvwColumnLeft, R = ui::lvwColumnRight, C = ui::lvwColumnCenter;
 constexpr unsigned kAll = bit(List::All);
 // what every return of an invoice gave back and took back, each line once
-constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_bad},
-                                   {"returned", &return_sums::qty_units, &return_sums::qty_bad}};
+constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_left},
+                                   {"returned", &return_sums::qty_units, &return_sums::qty_left}};
 // what every return of a purchase sent back, each return once
 constexpr LinkSum kSupplierReturnSums[] = {
-    {"sent_back", &return_sums::sent_back_units, &return_sums::sent_back_bad},
-    {"sent_back_qty", &return_sums::sent_back_qty_units, &return_sums::sent_back_qty_bad}};
+    {"sent_back", &return_sums::sent_back_units, &return_sums::sent_back_left},
+    {"sent_back_qty", &return_sums::sent_back_qty_units, &return_sums::sent_back_qty_left}};
 }  // namespace
 
 const Spec& invoices() {
