@@ -54,6 +54,8 @@ enum class Show {
     Time,    // the date-time text from its eleventh character on
     Money,   // converted strictly to currency, "#,###.00"
     Number,  // converted strictly to a number, plain number text
+    Figure,  // a stored figure as stored (as Stored shows it); empty where
+             // it is no figure the shop can use, as Money and Number
 };
 
 struct Column {
