@@ -209,27 +209,27 @@ TEST_F(StoredTexts, EveryReportCountsAReturnsStoredTextAlike) {
         list.Unload();
         settle();
 
+        // a list's return columns beside its one document, and its return
+        // totals in the list of every document and in a number-pattern list
+        auto returns_in = [&](const char* name, ui::Form& f, ui::ListView& lv, int col, ui::TextBox& pattern,
+                              ui::Label& amount, ui::Label& qty) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(lv.Count(), 1);
+            EXPECT_EQ(figure(lv.Item(1).SubItem(col)), c.cell);
+            EXPECT_EQ(figure(lv.Item(1).SubItem(col + 1)), c.qty_cell);
+            for (const char* typed : {"", "0000"}) {
+                if (*typed) type(pattern, typed);
+                EXPECT_EQ(figure(amount.Caption()), c.returned) << typed;
+                EXPECT_EQ(figure(qty.Caption()), c.returned_qty) << typed;
+            }
+            f.Unload();
+        };
         auto& invoices = shown(frmseles_invoice_report());
-        ASSERT_EQ(invoices.lvseles_invoice_renge.Count(), 1);
-        EXPECT_EQ(figure(invoices.lvseles_invoice_renge.Item(1).SubItem(12)), c.cell) << "invoice list";
-        EXPECT_EQ(figure(invoices.lvseles_invoice_renge.Item(1).SubItem(13)), c.qty_cell) << "invoice list";
-        for (const char* pattern : {"", "0000"}) {
-            if (*pattern) type(invoices.txtseles_invoice, pattern);
-            EXPECT_EQ(figure(invoices.labseles_retun_amount.Caption()), c.returned) << "invoice list " << pattern;
-            EXPECT_EQ(figure(invoices.labseles_retun_qty.Caption()), c.returned_qty) << "invoice list " << pattern;
-        }
-        invoices.Unload();
-
+        returns_in("invoice list", invoices, invoices.lvseles_invoice_renge, 12, invoices.txtseles_invoice,
+                   invoices.labseles_retun_amount, invoices.labseles_retun_qty);
         auto& purchases = shown(frmpuchase_report());
-        ASSERT_EQ(purchases.lvpuchase_report.Count(), 1);
-        EXPECT_EQ(figure(purchases.lvpuchase_report.Item(1).SubItem(8)), c.cell) << "purchase list";
-        EXPECT_EQ(figure(purchases.lvpuchase_report.Item(1).SubItem(9)), c.qty_cell) << "purchase list";
-        for (const char* pattern : {"", "0000"}) {
-            if (*pattern) type(purchases.txtpur_sopply, pattern);
-            EXPECT_EQ(figure(purchases.labpuchase_rtn_amount.Caption()), c.returned) << "purchase list " << pattern;
-            EXPECT_EQ(figure(purchases.labpuchase_rtn_qty.Caption()), c.returned_qty) << "purchase list " << pattern;
-        }
-        purchases.Unload();
+        returns_in("purchase list", purchases, purchases.lvpuchase_report, 8, purchases.txtpur_sopply,
+                   purchases.labpuchase_rtn_amount, purchases.labpuchase_rtn_qty);
         settle();
     }
 }
