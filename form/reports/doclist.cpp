@@ -258,40 +258,40 @@ bool shows_link(const Spec& s, const ui::ListItem& item) {
     return false;
 }
 
-// The lists a print mode may have shown ("1": every document or a number
-// range); any list for a mode of none of them.
-unsigned lists_of_mode(int mode) {
-    switch (mode) {
-    case 1: return bit(List::All) | bit(List::Range);
-    case 2: return bit(List::Date) | bit(List::DateRange);
-    case 3: return bit(List::Pattern);
-    case 4: return bit(List::Party);
-    }
-    return ~0u;
+// The document of the row holds NULL as its first line's `field` (its
+// number is the row's text, as stored).
+bool stored_null(const Spec& s, const char* field, const ui::ListItem& item) {
+    const std::string table = s.table, number = s.number;
+    return database::conn()
+        .scalar("SELECT d.[" + std::string(field) + "] FROM " + table + " d WHERE d.srno = (SELECT MIN(x.srno) FROM " +
+                    table + " x WHERE x." + number + " = ?)",
+                item.Text())
+        .is_null();
 }
 
 // An empty cell of the column is a figure the list could not know (a
 // stored figure no list can use, a sum that left one out): a sum over the
 // linked documents or a linked document's figure beside a linked document,
-// a document's own figure where a NULL never shows empty in the lists
-// `shown` (those the print's mode may have shown).
-bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item, unsigned shown) {
+// a document's own figure unless it is a NULL the list shows empty (the
+// invoice list's tax and discount in the list of every invoice), which the
+// document's row tells.
+bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item) {
     const bool figure = c.show == Show::Money || c.show == Show::Number || c.show == Show::Figure;
     switch (c.from) {
     case From::LinkSum: return shows_link(s, item);
     case From::Link: return figure && shows_link(s, item);
-    case From::Doc: return figure && (c.null_ok_in & shown) == 0;
+    case From::Doc: return figure && (c.null_ok_in == kNoList || !stored_null(s, c.field, item));
     case From::Party: break;
     }
     return false;
 }
 
-std::string print_value(const Spec& s, const ui::ListView& lv, int index, const PrintColumn& pc, unsigned shown) {
+std::string print_value(const Spec& s, const ui::ListView& lv, int index, const PrintColumn& pc) {
     ui::ListItem item = lv.Item(index);
     std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
     const std::size_t col = std::size_t(pc.list_col);
     // the paper says so, and its totals say they left it out
-    if (t.empty() && col < s.columns.size() && unknown_when_empty(s, s.columns[col], item, shown))
+    if (t.empty() && col < s.columns.size() && unknown_when_empty(s, s.columns[col], item))
         return amounts::kUnknownFigure;
     // the report table takes a figure in C form; a party's name as shown
     const bool name = col < s.columns.size() && s.columns[col].from == From::Party;
@@ -315,7 +315,6 @@ void print_list(const Spec& s, const Window& w) {
     else if (mode == "3") m = 3;
     else if (mode == "4") m = 4;
 
-    const unsigned shown = lists_of_mode(m);
     report::ScratchTable table(s.print_table);
     std::string cols = s.print_srno, marks = "?";
     for (const PrintColumn& pc : s.print_columns) {
@@ -328,7 +327,7 @@ void print_list(const Spec& s, const Window& w) {
         const int n = w.list->Count();
         for (int i = 1; i <= n; ++i) {
             db::Params p{std::to_string(i)};
-            for (const PrintColumn& pc : s.print_columns) p.push_back(print_value(s, *w.list, i, pc, shown));
+            for (const PrintColumn& pc : s.print_columns) p.push_back(print_value(s, *w.list, i, pc));
             insert.execute(p);
         }
     }

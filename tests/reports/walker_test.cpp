@@ -645,10 +645,9 @@ protected:
 }  // namespace
 
 // A document's own figure that is no figure (an older tool's 'abc') is an
-// empty cell in every list, and its print says "unknown" for it wherever a
-// NULL of the column cannot show empty; the column's total says it left it
-// out, and every other cell and total is as with a figure there. A figure
-// stored as a grouped text shows as stored.
+// empty cell in every list, and its print says "unknown" for it; the
+// column's total says it left it out, and every other cell and total is as
+// with a figure there. A figure stored as a grouped text shows as stored.
 TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
     open_main();
     print_right("Admin", s().print_right, "1 - Yes");
@@ -680,10 +679,17 @@ TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
         totals[total] = zero.totals[total] + " (incomplete)";
         EXPECT_EQ(none.totals, totals);
         if (*GetParam().printed) {
-            // the all-documents list shows a NULL tax or discount empty too
-            const bool null_shows_empty = (s().columns[std::size_t(col)].null_ok_in & bit(l)) != 0;
             ASSERT_EQ(figure.paper.size(), 2u);
-            EXPECT_EQ(none.paper, (std::vector<std::string>{null_shows_empty ? "" : "unknown", figure.paper[1]}));
+            EXPECT_EQ(none.paper, (std::vector<std::string>{"unknown", figure.paper[1]}));
+        }
+        // the list of every invoice shows a NULL tax or discount empty too,
+        // and counts it 0: it prints empty, and no total says it left it out
+        if ((s().columns[std::size_t(col)].null_ok_in & bit(l)) != 0) {
+            store("N1", "NULL");
+            const Shown null = list(l);
+            EXPECT_EQ(null.rows, rows);
+            EXPECT_EQ(null.totals, zero.totals);
+            EXPECT_EQ(null.paper, (std::vector<std::string>{"", figure.paper[1]}));
         }
     }
     EXPECT_TRUE(boxes().empty()) << last_box_text();
