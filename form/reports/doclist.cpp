@@ -258,16 +258,29 @@ bool shows_link(const Spec& s, const ui::ListItem& item) {
     return false;
 }
 
+// The document of the row holds NULL as its first line's `field` (its
+// number is the row's text, as stored).
+bool stored_null(const Spec& s, const char* field, const ui::ListItem& item) {
+    const std::string table = s.table, number = s.number;
+    return database::conn()
+        .scalar("SELECT d.[" + std::string(field) + "] FROM " + table + " d WHERE d.srno = (SELECT MIN(x.srno) FROM " +
+                    table + " x WHERE x." + number + " = ?)",
+                item.Text())
+        .is_null();
+}
+
 // An empty cell of the column is a figure the list could not know (a
 // stored figure no list can use, a sum that left one out): a sum over the
 // linked documents or a linked document's figure beside a linked document,
-// a document's own figure where a NULL never shows empty.
+// a document's own figure unless it is a NULL the list shows empty (the
+// invoice list's tax and discount in the list of every invoice), which the
+// document's row tells.
 bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item) {
-    const bool figure = c.show == Show::Money || c.show == Show::Number;
+    const bool figure = c.show == Show::Money || c.show == Show::Number || c.show == Show::Figure;
     switch (c.from) {
     case From::LinkSum: return shows_link(s, item);
     case From::Link: return figure && shows_link(s, item);
-    case From::Doc: return figure && c.null_ok_in == kNoList;
+    case From::Doc: return figure && (c.null_ok_in == kNoList || !stored_null(s, c.field, item));
     case From::Party: break;
     }
     return false;

@@ -54,6 +54,8 @@ enum class Show {
     Time,    // the date-time text from its eleventh character on
     Money,   // converted strictly to currency, "#,###.00"
     Number,  // converted strictly to a number, plain number text
+    Figure,  // a stored figure as stored (as Stored shows it); empty where
+             // it is no figure the shop can use, as Money and Number
 };
 
 struct Column {
@@ -90,13 +92,15 @@ struct Party {
     unsigned trim_in = kNoList;          // lists that trim the code first
 };
 
-// A figure summed over every row linked to a document (SQL over a linked
-// row `k`: its part in ten-thousandths, NULL for none; 1 where its figure is
-// no figure the shop can use).
+// A figure summed over every row linked to a document, as the reports sum
+// it (stored_sums): SQL over a linked row `k` giving its part in
+// ten-thousandths where SQL can add it as stored (NULL otherwise, and for
+// none), and the stored value where it cannot (NULL otherwise), which the
+// list reads by the rule of stored figures.
 struct LinkSum {
     const char* name;  // the field name its columns and totals give
     std::string (*units)(const std::string& k);
-    std::string (*bad)(const std::string& k);
+    std::string (*left)(const std::string& k);
 };
 
 // The first row of the document linked to each document.

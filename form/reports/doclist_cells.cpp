@@ -84,7 +84,8 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
         return show == Show::Money ? rt::shown_number(*f, "#,###.00") : rt::shown_text(*f);
     }
     case Show::Same:
-    case Show::Stored: break;
+    case Show::Stored:
+    case Show::Figure: break;
     }
     // a stored number with the desktop's marks; a stored text as it is
     if (v.kind() == db::Value::Kind::Real) return rt::as_shown(v.text());
@@ -98,6 +99,15 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
 // of a long list) copied without a string of its own.
 void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
     const auto kind = v.kind();
+    if (show == Show::Figure) {
+        // a figure no list can use is an empty cell, as Money and Number
+        // show one; a NULL shows as it always did
+        if (!db::figure(v)) {
+            out.clear();
+            return;
+        }
+        show = Show::Stored;
+    }
     if (show == Show::Same || show == Show::Stored) {
         if (kind == db::Value::Kind::Text || kind == db::Value::Kind::Integer) {
             out.assign(v.raw());

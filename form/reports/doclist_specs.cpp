@@ -8,12 +8,12 @@ namespace {
 constexpr int L = ui::lvwColumnLeft, R = ui::lvwColumnRight, C = ui::lvwColumnCenter;
 constexpr unsigned kAll = bit(List::All);
 // what every return of an invoice gave back and took back, each line once
-constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_bad},
-                                   {"returned", &return_sums::qty_units, &return_sums::qty_bad}};
+constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_left},
+                                   {"returned", &return_sums::qty_units, &return_sums::qty_left}};
 // what every return of a purchase sent back, each return once
 constexpr LinkSum kSupplierReturnSums[] = {
-    {"sent_back", &return_sums::sent_back_units, &return_sums::sent_back_bad},
-    {"sent_back_qty", &return_sums::sent_back_qty_units, &return_sums::sent_back_qty_bad}};
+    {"sent_back", &return_sums::sent_back_units, &return_sums::sent_back_left},
+    {"sent_back_qty", &return_sums::sent_back_qty_units, &return_sums::sent_back_qty_left}};
 }  // namespace
 
 const Spec& invoices() {
@@ -34,11 +34,13 @@ const Spec& invoices() {
                 {"Customer", L, From::Party, "newcustem"},
                 {"Date", C, From::Doc, "date", Show::Date},
                 {"Time", C, From::Doc, "time", Show::Time},
-                {"Total Amount", R, From::Doc, "amount"},
-                {.header = "Tax Amt", .align = R, .from = From::Doc, .field = "tex_amount", .null_ok_in = kAll},
-                {"Gross Amt", R, From::Doc, "gross_sell"},
-                {.header = "Discount", .align = R, .from = From::Doc, .field = "less_discount", .null_ok_in = kAll},
-                {"Net Inv Amt", R, From::Doc, "net_sale_amount"},
+                {"Total Amount", R, From::Doc, "amount", Show::Figure},
+                {.header = "Tax Amt", .align = R, .from = From::Doc, .field = "tex_amount", .show = Show::Figure,
+                 .null_ok_in = kAll},
+                {"Gross Amt", R, From::Doc, "gross_sell", Show::Figure},
+                {.header = "Discount", .align = R, .from = From::Doc, .field = "less_discount", .show = Show::Figure,
+                 .null_ok_in = kAll},
+                {"Net Inv Amt", R, From::Doc, "net_sale_amount", Show::Figure},
                 {"Sales Rtn", C, From::Link, "seles_return_code"},
                 {"Sal Rtn Date", C, From::Link, "date", Show::Date},
                 {.header = "Sal Rtn Amt", .align = R, .from = From::LinkSum, .field = "refunds",
@@ -102,10 +104,10 @@ const Spec& sales_returns() {
                 {"Customer", L, From::Party, "newcustem"},
                 {"Date", C, From::Doc, "date", Show::Date},
                 {"Time", C, From::Doc, "time", Show::Time},
-                {"Total Ref Amt", R, From::Doc, "Total_amount"},
-                {"Adjustment", R, From::Doc, "Adjustment"},
-                {"Net Amt", R, From::Doc, "net_amount"},
-                {"Total Rtn Qty", C, From::Doc, "total_qty"},
+                {"Total Ref Amt", R, From::Doc, "Total_amount", Show::Figure},
+                {"Adjustment", R, From::Doc, "Adjustment", Show::Figure},
+                {"Net Amt", R, From::Doc, "net_amount", Show::Figure},
+                {"Total Rtn Qty", C, From::Doc, "total_qty", Show::Figure},
                 {"Sal Inv ", C, From::Link, "sales_invoice"},
                 {"Sal Inv Date", C, From::Link, "date", Show::Date},
                 {"Sal Inv Amt", R, From::Link, "net_sale_amount", Show::Money},
@@ -174,8 +176,8 @@ const Spec& purchases() {
                 {"Supplier", L, From::Party, "supplier_name"},
                 {"Date", C, From::Doc, "Date", Show::Date},
                 {"Time", C, From::Doc, "Time", Show::Time},
-                {"Pur Supply Amt", R, From::Doc, "Total_amount"},
-                {"Pur Qty", C, From::Doc, "total_qty"},
+                {"Pur Supply Amt", R, From::Doc, "Total_amount", Show::Figure},
+                {"Pur Qty", C, From::Doc, "total_qty", Show::Figure},
                 {"Pur Rtn", R, From::Link, "puchase_return_code"},
                 {" Rtn  Date", C, From::Link, "Date", Show::Date},
                 {" Rtn Amt", R, From::LinkSum, "sent_back", Show::Money},
@@ -236,9 +238,9 @@ const Spec& purchase_returns() {
                 {"Date", C, From::Doc, "date", Show::Date},
                 {"Time", C, From::Doc, "time", Show::Time},
                 {"Total Ref Amt", R, From::Doc, "Total_amount", Show::Money},
-                {"Adjustment", R, From::Doc, "returnmoney"},
+                {"Adjustment", R, From::Doc, "returnmoney", Show::Figure},
                 {"Net Amt", R, From::Doc, "net_amount", Show::Money},
-                {"Total Rtn Qty", C, From::Doc, "total_qty"},
+                {"Total Rtn Qty", C, From::Doc, "total_qty", Show::Figure},
                 {"Pur Sup", C, From::Link, "purchse_code"},
                 {"Pur Sup Date", C, From::Link, "date", Show::Date},
                 {"Pur Amt", R, From::Link, "Total_amount", Show::Money},

@@ -8,6 +8,7 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
+#include "form/reports/stored_sums.h"
 #include "platform/rt/text.h"
 
 namespace doclist {
@@ -26,16 +27,17 @@ bool db_name_equal(const std::string& a, const char* b) {
     return true;
 }
 
-// A sum over the linked rows `k` of a group, in one column: its figure in
-// ten-thousandths (0 for none), or '' where it left out a figure the shop
-// cannot use. Each document then reads one value a sum, not two, and the
-// column is NULL only for a document without linked rows.
+// A sum over the linked rows `k` of a group, in one column: what SQL added
+// of their figures (ten-thousandths, 0 for none) and the stored values it
+// could not add, read as every report reads them
+// (stored_sums::one_column_sum). Each document then reads one value a sum,
+// not two, and the column is NULL only for a document without linked rows.
 // `counted`: SQL telling which rows `k` count (all when empty).
 std::string summed_sql(const LinkSum& x, const std::string& k, const std::string& counted = "") {
-    const std::string units = counted.empty() ? x.units(k) : "(CASE WHEN " + counted + " THEN " + x.units(k) + " END)";
-    const std::string bad =
-        counted.empty() ? x.bad(k) : "(CASE WHEN " + counted + " THEN " + x.bad(k) + " ELSE 0 END)";
-    return "CASE WHEN coalesce(sum(" + bad + "), 0) = 0 THEN coalesce(sum(" + units + "), 0) ELSE '' END";
+    auto only_counted = [&](const std::string& e) {
+        return counted.empty() ? e : "(CASE WHEN " + counted + " THEN " + e + " END)";
+    };
+    return stored_sums::one_column_sum(only_counted(x.units(k)), only_counted(x.left(k)));
 }
 
 }  // namespace

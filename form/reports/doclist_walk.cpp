@@ -5,11 +5,11 @@
 #include "form/reports/doclist_walk.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <utility>
 
 #include "form/common/connection_and_errors.h"
+#include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
 #include "platform/rt/shown.h"
@@ -256,16 +256,10 @@ void Walk::add(std::size_t t, std::optional<rt::Currency> figure) {
 
 std::optional<rt::Currency> Walk::summed(std::size_t at) {
     const db::Value& v = field(at);
-    if (v.is_null() || v.raw().empty()) return std::nullopt;
-    // the usual sum, plain digits well inside a double's exact range,
-    // read as such; any other as every figure is read
-    const std::string& raw = v.raw();
-    std::int64_t units = 0;
-    const char* const end = raw.data() + raw.size();
-    if (raw.size() <= 15 && !raw.empty() && raw[0] != '+' &&
-        std::from_chars(raw.data(), end, units).ptr == end)
-        return rt::Currency::from_raw(units);
-    return rt::Currency::from_raw(v.integer());
+    if (v.is_null()) return std::nullopt;
+    // a document's returns are known whole or not at all, as the gross
+    // profit reads an invoice's: a sum that left a figure out is none
+    return stored_sums::read_one_column_sum(v.raw()).whole();
 }
 
 // ---- the walk's entries ---------------------------------------------------

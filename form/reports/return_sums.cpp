@@ -5,11 +5,8 @@
 
 namespace return_sums {
 
+using stored_sums::left_of;
 using stored_sums::units_of;
-
-std::string bad_of(const std::string& column, db::Figure kind) {
-    return "(CASE WHEN " + db::usable_sql(column, kind) + " THEN 0 ELSE 1 END)";
-}
 
 namespace {
 
@@ -31,26 +28,21 @@ std::string refund_units(const std::string& x) {
            " WHEN " + first_of_return(x) + " THEN " + units_of(x + ".net_amount", db::Figure::Money) + " END)";
 }
 
-std::string refund_bad(const std::string& x) {
-    return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + bad_of(x + ".rtn_net", db::Figure::Money) + " WHEN " +
-           first_of_return(x) + " THEN " + bad_of(x + ".net_amount", db::Figure::Money) + " ELSE 0 END)";
-}
-
 std::string refund_left(const std::string& x) {
-    return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + stored_sums::left_of(x + ".rtn_net") + " WHEN " +
-           first_of_return(x) + " THEN " + stored_sums::left_of(x + ".net_amount") + " END)";
+    return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + left_of(x + ".rtn_net") + " WHEN " +
+           first_of_return(x) + " THEN " + left_of(x + ".net_amount") + " END)";
 }
 
 std::string qty_units(const std::string& x) { return units_of(x + ".rtn_qty", db::Figure::Quantity); }
 
-std::string qty_bad(const std::string& x) { return bad_of(x + ".rtn_qty", db::Figure::Quantity); }
+std::string qty_left(const std::string& x) { return left_of(x + ".rtn_qty", db::Figure::Quantity); }
 
 std::string sent_back_units(const std::string& x) { return units_of(x + ".Total_amount", db::Figure::Money); }
 
-std::string sent_back_bad(const std::string& x) { return bad_of(x + ".Total_amount", db::Figure::Money); }
+std::string sent_back_left(const std::string& x) { return left_of(x + ".Total_amount", db::Figure::Money); }
 
 std::string sent_back_qty_units(const std::string& x) { return units_of(x + ".total_qty", db::Figure::Quantity); }
 
-std::string sent_back_qty_bad(const std::string& x) { return bad_of(x + ".total_qty", db::Figure::Quantity); }
+std::string sent_back_qty_left(const std::string& x) { return left_of(x + ".total_qty", db::Figure::Quantity); }
 
 }  // namespace return_sums

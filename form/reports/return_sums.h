@@ -14,34 +14,27 @@
 // alone (the lists read them so: kSupplierReturnOnceBy).
 #include <string>
 
-#include "platform/db/number_bounds.h"
-
 namespace return_sums {
 
-// SQL over a column: 1 where SQL cannot add its figure as it stands
-// (stored_sums::units_of() leaves it out), 0 otherwise.
-std::string bad_of(const std::string& column, db::Figure kind = db::Figure::Money);
-
 // SQL expressions over a row `x` of seles_return: what the row counts of
-// the refunds (in ten-thousandths, NULL for nothing), 1 where SQL cannot
-// add the figure it counts (0 otherwise), and that figure as stored for
-// stored_sums::read_sum() (NULL otherwise).
+// the refunds (in ten-thousandths, NULL for nothing: stored_sums::units_of),
+// and where SQL cannot add the figure it counts, that figure as stored for
+// stored_sums::read_sum() (NULL otherwise: stored_sums::left_of).
 std::string refund_units(const std::string& x);
-std::string refund_bad(const std::string& x);
 std::string refund_left(const std::string& x);
 
 // The same for the quantity the row returned (rtn_qty).
 std::string qty_units(const std::string& x);
-std::string qty_bad(const std::string& x);
+std::string qty_left(const std::string& x);
 
 // The same over a row `x` of puchase_return that is its return's first
 // line for its purchase: what it counts of the amounts sent back to the
 // supplier (the return's Total_amount) and of the quantities (its
 // total_qty).
 std::string sent_back_units(const std::string& x);
-std::string sent_back_bad(const std::string& x);
+std::string sent_back_left(const std::string& x);
 std::string sent_back_qty_units(const std::string& x);
-std::string sent_back_qty_bad(const std::string& x);
+std::string sent_back_qty_left(const std::string& x);
 
 // The column whose alike lines of a purchase are one supplier return: the
 // lists sum the first line of each (Link::sums_once_by).

@@ -46,4 +46,13 @@ struct Sum {
 };
 Sum read_sum(const db::Value& units, const db::Value& left);
 
+// The same sum in one column, for a statement that reads one value a sum
+// (a list's row): SQL over the rows' `units` and `left` (units_of() and
+// left_of(), or expressions choosing among them row by row) giving what SQL
+// added (0 for none) and, where it left values out, a comma and them as
+// group_concat() gathers them ("125000", "125000,x312C...").
+std::string one_column_sum(const std::string& units, const std::string& left);
+// That column read back as read_sum() reads its two.
+Sum read_one_column_sum(const std::string& stored);
+
 }  // namespace stored_sums

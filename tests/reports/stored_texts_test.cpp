@@ -11,6 +11,7 @@
 #include "form/reports/frmhouly.h"
 #include "form/reports/frmmonth.h"
 #include "form/reports/frmnonitem_report.h"
+#include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "platform/report/engine.h"
 #include "platform/rt/text.h"
@@ -148,32 +149,45 @@ TEST_F(StoredTexts, EveryReportCountsAStoredTextAlike) {
     }
 }
 
-// A sales return of Ben's invoice with its net as another tool stored it:
-// the day end, month end and hourly (which sum it in SQL) count it as the
-// gross profit's refunds and the sales-return list do.
+// A sales return of Ben's invoice, and a supplier return of two lines of
+// purchase 00001, with their figures as another tool stored them: the day
+// end, month end and hourly (which sum them in SQL) count them as the gross
+// profit's refunds, the sales-return list, and the invoice and purchase
+// lists' return columns do, in the list of every document (the returns read
+// grouped) and in a list of some (sought document by document), the
+// supplier return once.
 TEST_F(StoredTexts, EveryReportCountsAReturnsStoredTextAlike) {
     struct Case {
         const char* name;
-        const char* net;       // as SQL writes it into the row
-        const char* returned;  // as every report shows it
+        const char* net;       // as SQL writes them into the rows
+        const char* qty;
+        const char* returned;  // as every report shows them
+        const char* returned_qty;
+        const char* cell;  // a list's return columns
+        const char* qty_cell;
     };
     const Case cases[] = {
-        {"a number", "1000", "1000.00"},
-        {"a grouped text", "'1,000.00 '", "1000.00"},
-        {"no figure", "'abc'", ".00 (incomplete)"},
+        {"a number", "1000", "2", "1000.00", "2", "1000.00", "2"},
+        {"a grouped text", "'1,000.00 '", "'1,002 '", "1000.00", "1002", "1000.00", "1002"},
+        {"no figure", "'abc'", "'x'", ".00 (incomplete)", "0 (incomplete)", "", ""},
     };
     const std::string d = "2026/12/10";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        database::conn().exec("DELETE FROM sale_invoice");
-        database::conn().exec("DELETE FROM seles_return");
+        for (const char* table : {"sale_invoice", "seles_return", "purchase", "puchase_return"})
+            database::conn().exec(std::string("DELETE FROM ") + table);
         sale("00002", d, "09:10:00", "2", "40", "0", "0", "00101", "20", "00002");
         sales_return("00001", d, "09:20:00", "1", "0", "00002", "00002");
+        purchase("00001", d, "08:00:00", "5", "500");
+        for (int line = 0; line < 2; ++line) purchase_return("00001", d, "12:00:00", "1", "1", "1");
         write_unchecked("DROP TRIGGER IF EXISTS seles_return_numbers_update; UPDATE seles_return SET net_amount = " +
-                        std::string(c.net) + " WHERE seles_return_code = '00001'");
+                        std::string(c.net) + ", rtn_qty = " + c.qty + " WHERE seles_return_code = '00001';" +
+                        "DROP TRIGGER IF EXISTS puchase_return_numbers_update; UPDATE puchase_return SET "
+                        "total_amount = " + c.net + ", net_amount = " + c.net + ", total_qty = " + c.qty);
 
         shown(frmday_end());
         EXPECT_EQ(figure(frmday_end().labsr.Caption()), c.returned) << "day end";
+        EXPECT_EQ(figure(frmday_end().labpr.Caption()), c.returned) << "day end, purchase returns";
         frmday_end().Unload();
 
         auto& month = shown(frmmonth());
@@ -193,6 +207,29 @@ TEST_F(StoredTexts, EveryReportCountsAReturnsStoredTextAlike) {
         settle();
         EXPECT_EQ(figure(label("frmsales_return_report", "labnet_amount")), c.returned) << "sales-return list";
         list.Unload();
+        settle();
+
+        // a list's return columns beside its one document, and its return
+        // totals in the list of every document and in a number-pattern list
+        auto returns_in = [&](const char* name, ui::Form& f, ui::ListView& lv, int col, ui::TextBox& pattern,
+                              ui::Label& amount, ui::Label& qty) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(lv.Count(), 1);
+            EXPECT_EQ(figure(lv.Item(1).SubItem(col)), c.cell);
+            EXPECT_EQ(figure(lv.Item(1).SubItem(col + 1)), c.qty_cell);
+            for (const char* typed : {"", "0000"}) {
+                if (*typed) type(pattern, typed);
+                EXPECT_EQ(figure(amount.Caption()), c.returned) << typed;
+                EXPECT_EQ(figure(qty.Caption()), c.returned_qty) << typed;
+            }
+            f.Unload();
+        };
+        auto& invoices = shown(frmseles_invoice_report());
+        returns_in("invoice list", invoices, invoices.lvseles_invoice_renge, 12, invoices.txtseles_invoice,
+                   invoices.labseles_retun_amount, invoices.labseles_retun_qty);
+        auto& purchases = shown(frmpuchase_report());
+        returns_in("purchase list", purchases, purchases.lvpuchase_report, 8, purchases.txtpur_sopply,
+                   purchases.labpuchase_rtn_amount, purchases.labpuchase_rtn_qty);
         settle();
     }
 }

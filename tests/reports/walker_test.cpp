@@ -575,6 +575,129 @@ TEST_P(ShowList, AllDocumentsWritesRangeAndTotals) {
 INSTANTIATE_TEST_SUITE_P(Members, ShowList, ::testing::ValuesIn(kWalkedMembers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// A figure of a document's own that its list shows as stored: the stored
+// column, its list column and the column of the report table its print
+// fills ("" where the print has none).
+struct OwnFigure {
+    const char* name;
+    const Spec& (*spec)();
+    const char* field;
+    int col;
+    const char* printed;
+};
+
+const OwnFigure kOwnFigures[] = {
+    {"invoice_amount", &invoices, "amount", 5, "Total_Amount"},
+    {"invoice_tax", &invoices, "tex_amount", 6, "Tax_Amount"},
+    {"invoice_gross", &invoices, "gross_sell", 7, "Gross_Amount"},
+    {"invoice_discount", &invoices, "less_discount", 8, "Discount"},
+    {"invoice_net", &invoices, "net_sale_amount", 9, "Net_Amount"},
+    {"sales_return_total", &sales_returns, "Total_amount", 4, "Total_Refund_Am"},
+    {"sales_return_adjustment", &sales_returns, "Adjustment", 5, ""},
+    {"sales_return_net", &sales_returns, "net_amount", 6, ""},
+    {"sales_return_qty", &sales_returns, "total_qty", 7, "Total_Rtn_Qty"},
+    {"purchase_amount", &purchases, "Total_amount", 4, "Pur_Supply_Amt"},
+    {"purchase_qty", &purchases, "total_qty", 5, "Pur_Suppy_Qty"},
+    {"purchase_return_adjustment", &purchase_returns, "returnmoney", 5, ""},
+    {"purchase_return_qty", &purchase_returns, "total_qty", 7, "Total_rtn_qty"},
+};
+
+class OwnFigures : public DocListTest, public ::testing::WithParamInterface<OwnFigure> {
+protected:
+    const Spec& s() { return GetParam().spec(); }
+    // What a list showed: its rows' cells, its totals and what its print
+    // wrote into the figure's column of the report table.
+    struct Shown {
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> totals;
+        std::vector<std::string> paper;
+    };
+    Shown list(List l) {
+        auto& p = frmdoclist_probe();
+        const doclist::Window w = p.window(s());
+        show_list(s(), w, l);
+        Shown out;
+        for (int i = 1; i <= p.lv.Count(); ++i) {
+            std::vector<std::string> row{p.lv.Item(i).Text()};
+            for (std::size_t c = 1; c < s().columns.size(); ++c) row.push_back(p.lv.Item(i).SubItem(int(c)));
+            out.rows.push_back(row);
+        }
+        for (std::size_t t = 0; t < s().totals.size(); ++t) out.totals.push_back(p.tot[t].Caption());
+        if (*GetParam().printed) {
+            const std::size_t before = seen(s().print_table, GetParam().printed).size();
+            print_list(s(), w);
+            close_previews();
+            const std::vector<std::string> all = seen(s().print_table, GetParam().printed);
+            out.paper.assign(all.begin() + std::ptrdiff_t(before), all.end());
+        }
+        return out;
+    }
+    // The figure of document `number` as SQL writes it, stored as it is.
+    void store(const std::string& number, const std::string& value) {
+        write_unchecked("DROP TRIGGER IF EXISTS " + std::string(s().table) + "_numbers_update; UPDATE " +
+                        s().table + " SET " + GetParam().field + " = " + value + " WHERE " + s().number + " = '" +
+                        number + "'");
+    }
+};
+
+}  // namespace
+
+// A document's own figure that is no figure (an older tool's 'abc') is an
+// empty cell in every list, and its print says "unknown" for it; the
+// column's total says it left it out, and every other cell and total is as
+// with a figure there. A figure stored as a grouped text shows as stored.
+TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
+    open_main();
+    print_right("Admin", s().print_right, "1 - Yes");
+    add_party(s(), "P1", "Ann");
+    add(s(), Line{.number = "N1", .party = "P1", .amount = "1250.5", .qty = "2.5", .extra = "3.5"});
+    add(s(), Line{.number = "N2", .party = "P1", .amount = "40", .qty = "1", .extra = "0.5"});
+    capture(s().print_table);
+    frmdoclist_probe().dtfrange.setValue(rt::Date{2024, 1, 1});
+    frmdoclist_probe().dtlrange.setValue(rt::Date{2024, 12, 31});
+    const int col = GetParam().col;
+    std::size_t total = 0;
+    while (std::string(s().totals[total].field) != GetParam().field) ++total;
+    store("N2", "'1,250.00'");
+    for (List l : {List::All, List::DateRange}) {
+        SCOPED_TRACE(mode_of(l));
+        store("N1", "1250.5");
+        const Shown figure = list(l);
+        store("N1", "0");
+        const Shown zero = list(l);
+        store("N1", "'abc'");
+        const Shown none = list(l);
+        ASSERT_EQ(figure.rows.size(), 2u);
+        EXPECT_NE(figure.rows[0][col], "");
+        EXPECT_EQ(figure.rows[1][col], "1,250.00");
+        std::vector<std::vector<std::string>> rows = figure.rows;
+        rows[0][col] = "";
+        EXPECT_EQ(none.rows, rows);
+        std::vector<std::string> totals = figure.totals;
+        totals[total] = zero.totals[total] + " (incomplete)";
+        EXPECT_EQ(none.totals, totals);
+        if (*GetParam().printed) {
+            ASSERT_EQ(figure.paper.size(), 2u);
+            EXPECT_EQ(none.paper, (std::vector<std::string>{"unknown", figure.paper[1]}));
+        }
+        // the list of every invoice shows a NULL tax or discount empty too,
+        // and counts it 0: it prints empty, and no total says it left it out
+        if ((s().columns[std::size_t(col)].null_ok_in & bit(l)) != 0) {
+            store("N1", "NULL");
+            const Shown null = list(l);
+            EXPECT_EQ(null.rows, rows);
+            EXPECT_EQ(null.totals, zero.totals);
+            EXPECT_EQ(null.paper, (std::vector<std::string>{"", figure.paper[1]}));
+        }
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, OwnFigures, ::testing::ValuesIn(kOwnFigures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Each number once, in the order of its first line (the range dialog).
 TEST_F(DocListTest, NumbersOncePerDocumentInSrnoOrder) {
     for (const char* n : {"00005", "00002", "00005", "00003", "00002"})
