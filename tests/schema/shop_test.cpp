@@ -1137,6 +1137,10 @@ TEST_F(SetupCommand, ANewShopOverARegisteredOneIsACommandOfItsOwn) {
 TEST_F(SetupCommand, AShopOfAnotherUserIsSaidWithWhoseItIsAndTheFixByEveryCommand) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to stand for another user";
     ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    // the program's schema folder where that user may read it, wherever
+    // the checkout lies (a clone in a folder only root may enter)
+    fs::copy(kSchema, dir_.file("schema"), fs::copy_options::recursive);
+    ScopedEnv schema("TAVRIN_SCHEMA_DIR", dir_.file("schema"));
     ASSERT_EQ(run({}), 0) << err_.str();
     const std::string backup = dir_.file("backup.dat");
     db::copy_database(db_file(), backup);
