@@ -116,9 +116,8 @@ bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
         std::size_t read = 0;
         try {
             for (; read < kBatch && n + read < rows && !rs_.eof(); rs_.move_next()) {
-                std::vector<db::Value>& values = stored_[read];
-                values.resize(columns);
-                for (std::size_t c = 0; c < columns; ++c) values[c] = rs_.field(c);
+                rs_.take_row(stored_[read]);
+                if (stored_[read].size() != columns) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");
                 ++read;
             }
         } catch (const rt::Error& e) {
