@@ -22,6 +22,14 @@ std::size_t hash_of(const PaintKey& k) {
                       k.cell.rect.height(), int(k.cell.check), int(k.cell.display_align));
 }
 
+namespace {
+// (never destroyed: its fonts' engines go with the application)
+TextLayouts& kept_layouts() {
+    static auto* kept = new TextLayouts;
+    return *kept;
+}
+}  // namespace
+
 bool CellDelegate::draw_plain(QPainter* p, const QStyleOptionViewItem& o) const {
     // a cell of text alone, as the view draws most: not selected, current,
     // hovered or edited, without box, icon, background or alternate colour,
@@ -48,7 +56,7 @@ bool CellDelegate::draw_plain(QPainter* p, const QStyleOptionViewItem& o) const 
     const QRect inside = grid_lines ? o.rect.adjusted(0, 0, -1, -1) : o.rect;
     const QRect r = inside.adjusted(plain_margin_, 0, -plain_margin_, 0);
     const Qt::Alignment align = QStyle::visualAlignment(o.direction, o.displayAlignment);
-    const TextLayouts::Laid& laid = layouts_.get({o.text, o.font, r.width(), int(align)},
+    const TextLayouts::Laid& laid = kept_layouts().get({o.text, o.font, r.width(), int(align)},
                                                  [&](const TextLayouts::Key& k) {
         TextLayouts::Laid l;
         QTextOption to;

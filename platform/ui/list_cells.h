@@ -152,11 +152,13 @@ private:
     unsigned paint_ = 0;
 };
 
-// The texts of the cells a list drew, each laid out on its line: a text
-// shown again at the same width (a date or a quantity that repeats down
-// a column, the rows still shown after a scroll or a new selection) is
+// The texts of the cells the lists drew, each laid out on its line: a
+// text shown again at the same width and in the same font (a date or a
+// quantity that repeats down a column, the rows still shown after a scroll
+// or a new selection, a list's first rows when its window opens again) is
 // drawn from its layout instead of being shaped anew. Up to a few
-// screenfuls of texts are kept; when they are full they go all at once.
+// screenfuls of texts are kept for all the lists of the program; when they
+// are full they go all at once.
 class TextLayouts {
 public:
     struct Key {
@@ -198,8 +200,6 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     mutable SizeMemo<CellKey> sizes;
     mutable CellImages painted;
-    // let go of the texts laid out (a list hidden, a new style or font)
-    void forget_layouts() const { layouts_.clear(); }
     // the list draws grid lines (the right and bottom borders of its items)
     bool grid_lines = false;
     // whether the images of painted cells are kept (the list's
@@ -212,7 +212,6 @@ private:
     // it out five times: three to place it, one to elide it, one to draw
     // it); false, and nothing drawn, for any other cell.
     bool draw_plain(QPainter* p, const QStyleOptionViewItem& o) const;
-    mutable TextLayouts layouts_;
     mutable const QStyle* plain_style_ = nullptr;
     mutable int plain_margin_ = -1;  // the text's margin, -1: the style is not one drawn so
 };

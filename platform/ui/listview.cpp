@@ -72,17 +72,13 @@ protected:
             if (auto* c = dynamic_cast<CellDelegate*>(d)) {
                 c->sizes.clear();
                 c->painted.clear();
-                c->forget_layouts();
             }
         QTreeView::changeEvent(e);
     }
     void hideEvent(QHideEvent* e) override {
         // what a list not shown painted is let go
         for (QStyledItemDelegate* d : findChildren<QStyledItemDelegate*>())
-            if (auto* c = dynamic_cast<CellDelegate*>(d)) {
-                c->painted.clear();
-                c->forget_layouts();
-            }
+            if (auto* c = dynamic_cast<CellDelegate*>(d)) c->painted.clear();
         QTreeView::hideEvent(e);
     }
 };
