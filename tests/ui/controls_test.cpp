@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "platform/rt/error.h"
+#include "platform/ui/button_face.h"
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 
@@ -682,6 +683,46 @@ TEST_F(Controls, AListDrawsItsPlainCellsAsTheStyleDoes) {
         settle();
         as_the_style("shown again" + lines);
     }
+}
+
+// A picture button painted again the same over the same colour is copied
+// from its pixels of before: pixel for pixel as it is drawn anew, at first,
+// with the focus, disabled, over a new colour and in a window opened again.
+TEST_F(Controls, APictureButtonCopiedFromItsKeptFaceLooksAsDrawnAnew) {
+    class frmtest* f = &frmtest();
+    f->Show();
+    settle();
+    // the window painted whole
+    auto painted = [&] { return f->cmdsave.widget()->window()->grab().toImage(); };
+    auto as_drawn_anew = [&](const std::string& when) {
+        const QImage kept = painted();  // copied where it was kept before
+        ui::forget_kept_faces();
+        const QImage anew = painted();
+        EXPECT_TRUE(kept == anew) << when << ": the button copied does not look as it is drawn";
+        EXPECT_TRUE(painted() == anew) << when << ": the button copied does not look as it was drawn";
+    };
+    as_drawn_anew("at first");
+    ASSERT_NE(ui::painted_face(f->cmdsave.widget()), nullptr);
+    f->cmdsave.SetFocus();
+    settle();
+    as_drawn_anew("with the focus");
+    f->cmdopen.SetFocus();
+    f->cmdsave.setEnabled(false);
+    settle();
+    as_drawn_anew("disabled");
+    f->cmdsave.setEnabled(true);
+    f->setBackColor(ui::RGB(253, 245, 117));
+    settle();
+    as_drawn_anew("over a new colour");
+    f->cmdsave.setBackColor(ui::RGB(200, 230, 200));
+    settle();
+    as_drawn_anew("a colour of its own");
+    f->Unload();
+    settle();
+    f = &frmtest();
+    f->Show();
+    settle();
+    as_drawn_anew("the window opened again");
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
