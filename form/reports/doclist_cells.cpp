@@ -79,9 +79,9 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
         // its figures, or by another tool) is an empty cell, as every window
         // shows one, and leaves the totals incomplete; the print says
         // "unknown" for it (print_list)
-        const auto f = db::figure(v);
-        if (!f) return std::string();
-        return show == Show::Money ? rt::shown_number(*f, "#,###.00") : rt::shown_text(*f);
+        std::string out;
+        put_figure(out, db::figure(v), show);
+        return out;
     }
     case Show::Same:
     case Show::Stored:
@@ -94,6 +94,12 @@ std::string cell(const db::Value& v, Show show, bool null_ok) {
 
 
 }  // namespace
+
+void put_figure(std::string& out, const std::optional<rt::Currency>& figure, Show show) {
+    if (!figure) out.clear();
+    else if (show == Show::Money) out = rt::shown_number(*figure, "#,###.00");
+    else out = rt::shown_text(*figure);
+}
 
 // The same into `out`: a stored text or number shown as it is (most cells
 // of a long list) copied without a string of its own.

@@ -96,6 +96,8 @@ Walk::Walk(const Spec& s, List list, const Filter& f)
         shows_.push_back(list == List::All && col.show_in_all != Show::Same ? col.show_in_all : col.show);
     }
     for (const Total& tot : s.totals) total_at_.push_back(at(tot.from, tot.field));
+    figures_.resize(rs_.column_count());
+    figured_.assign(rs_.column_count(), 0);
 }
 
 bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
@@ -116,9 +118,8 @@ bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
         std::size_t read = 0;
         try {
             for (; read < kBatch && n + read < rows && !rs_.eof(); rs_.move_next()) {
-                std::vector<db::Value>& values = stored_[read];
-                values.resize(columns);
-                for (std::size_t c = 0; c < columns; ++c) values[c] = rs_.field(c);
+                rs_.take_row(stored_[read]);
+                if (stored_[read].size() != columns) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");
                 ++read;
             }
         } catch (const rt::Error& e) {
@@ -177,16 +178,25 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     }
     r_.any = true;
     r_.last = std::move(number);
+    ++filled_;
     // every cell starts empty, its room kept from the last row
     if (row.size() != s.columns.size()) row.assign(s.columns.size(), std::string());
     else
         for (std::string& c : row) c.clear();
     started = true;
     // the document's own columns and totals first
+    // (a figure shown and summed is read once)
+    auto put = [&](std::size_t c, bool null_ok) {
+        const std::size_t at = column_at_[c];
+        if ((shows_[c] == Show::Money || shows_[c] == Show::Number) && !field(at).is_null())
+            put_figure(row[c], figure(at), shows_[c]);
+        else
+            put_cell(row[c], field(at), shows_[c], null_ok);
+    };
     for (std::size_t c = 0; c < s.columns.size(); ++c) {
         const Column& col = s.columns[c];
         if (col.from != From::Doc) continue;
-        put_cell(row[c], field(column_at_[c]), shows_[c], in_lists(col.null_ok_in, list));
+        put(c, in_lists(col.null_ok_in, list));
     }
     for (std::size_t t = 0; t < s.totals.size(); ++t) {
         const Total& tot = s.totals[t];
@@ -197,7 +207,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
             continue;
         }
         if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-        add(t, v);
+        add(t, figure(total_at_[t]));
     }
     // the party
     // a party whose row is gone (deleted, never imported) leaves its
@@ -225,7 +235,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
         }
         const db::Value& v = field(total_at_[t]);
         if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-        add(t, v);
+        add(t, figure(total_at_[t]));
     }
     for (std::size_t c = 0; c < s.columns.size(); ++c) {
         const Column& col = s.columns[c];
@@ -237,11 +247,17 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
             continue;
         }
         if (col.from != From::Link) continue;
-        put_cell(row[c], field(column_at_[c]), shows_[c], false);
+        put(c, false);
     }
 }
 
-void Walk::add(std::size_t t, const db::Value& v) { add(t, db::figure(v)); }
+const std::optional<rt::Currency>& Walk::figure(std::size_t at) {
+    if (figured_[at] != filled_) {
+        figures_[at] = db::figure(field(at));
+        figured_[at] = filled_;
+    }
+    return figures_[at];
+}
 
 void Walk::add(std::size_t t, std::optional<rt::Currency> figure) {
     added_[t] = true;

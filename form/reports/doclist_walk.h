@@ -61,6 +61,9 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
 // A stored value as its cell shows it, into `out`; a NULL shows as "" where
 // `null_ok`, else it raises (94) as it always did.
 void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok);
+// A figure's cell (Show::Money or Show::Number), read before: empty for a
+// figure no list can use.
+void put_figure(std::string& out, const std::optional<rt::Currency>& figure, Show show);
 
 // ---- the walk (doclist_walk.cpp) ------------------------------------------
 
@@ -122,8 +125,11 @@ private:
 
     // Adds a figure to total `t`, which says it is incomplete when the
     // figure is none the shop can use or the sum cannot hold it.
-    void add(std::size_t t, const db::Value& v);
     void add(std::size_t t, std::optional<rt::Currency> figure);
+
+    // The figure of a value of the current row, read once for its cell and
+    // its totals.
+    const std::optional<rt::Currency>& figure(std::size_t at);
 
     // A sum over the linked rows (ten-thousandths), or none where it left a
     // figure out.
@@ -154,6 +160,9 @@ private:
     std::vector<std::vector<db::Value>> stored_;  // by row of the batch
     std::vector<std::vector<std::string>> cells_;  // by row of the batch
     const std::vector<db::Value>* row_ = nullptr;  // the stored values of the row being filled
+    unsigned filled_ = 0;                          // the rows filled so far
+    std::vector<std::optional<rt::Currency>> figures_;  // by column of the result
+    std::vector<unsigned> figured_;                     // by column: the row its figure is of
     const db::Value& field(std::size_t at) const { return (*row_)[at]; }
 };
 

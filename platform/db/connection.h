@@ -80,6 +80,11 @@ public:
     const Value& field(std::string_view name) const;
     const Value& operator[](std::string_view name) const { return field(name); }
     const Value& field(std::size_t index) const;
+    // The current row's values moved into `into` (what `into` held goes
+    // to the read, which writes the next row over it): a long read keeps
+    // its rows without copying each value. The current row has no values
+    // after it until move_next.
+    void take_row(std::vector<Value>& into);
     void move_next();
     void close();
 

@@ -194,6 +194,13 @@ const Value& Recordset::field(std::size_t index) const {
     return row_[index];
 }
 
+void Recordset::take_row(std::vector<Value>& into) {
+    if (ended_) raise_ended();
+    if (eof_) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Field");
+    into.swap(row_);
+    row_.clear();
+}
+
 void Recordset::move_next() {
     if (ended_) raise_ended();
     if (eof_) rt::raise(rt::ErrNoCurrentRecord, "ADODB.Recordset");

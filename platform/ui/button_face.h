@@ -41,4 +41,9 @@ ButtonFace paint_button_face(QPainter& p, const QRectF& room, const PictureDesig
 // has no design (or none at all), or that was not painted yet.
 const ButtonFace* painted_face(const QWidget* button);
 
+// A picture button painted whole over one colour keeps its pixels: painted
+// again the same over the same colour, it is copied from them. This lets
+// every kept face go (a test draws the buttons anew).
+void forget_kept_faces();
+
 }  // namespace ui

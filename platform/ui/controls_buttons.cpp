@@ -2,6 +2,8 @@
 // and the containers frames and picture boxes, and images.
 #include "platform/ui/controls.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QAbstractButton>
 #include <QAccessible>
@@ -37,9 +39,11 @@
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -53,6 +57,106 @@ namespace ui {
 // ---- CommandButton ----------------------------------------------------------------
 
 namespace {
+
+// What a picture button's pixels depend on: its design, caption, fonts,
+// size, look and state, and the one colour under it.
+struct FaceKey {
+    PictureDesign design;
+    QString caption;
+    QFont font;
+    bool enabled;
+    QStyle::State state;
+    QStyleOptionButton::ButtonFeatures features;
+    Qt::LayoutDirection direction;
+    QPalette palette;
+    QSize size;
+    int dpi_x, dpi_y;
+    const QStyle* style;
+    QString sheets;  // (a style made for style sheets: the sheets it follows)
+    QImage::Format format;
+    QRgb under;
+    bool operator==(const FaceKey&) const = default;
+};
+
+// The faces the picture buttons painted, each as its pixels came out
+// over one colour: a button painted again the same over the same colour
+// (its window opened again, another window's Exit) is copied from them.
+// The few buttons of the windows shown are kept; all go when there are many.
+class KeptFaces {
+public:
+    struct Face {
+        FaceKey key;
+        QImage pixels;
+        ButtonFace face;
+    };
+    const Face* find(const FaceKey& k) const {
+        for (const Face& f : kept_)
+            if (f.key == k) return &f;
+        return nullptr;
+    }
+    void keep(FaceKey k, QImage pixels, ButtonFace face) {
+        if (kept_.size() >= 64) kept_.clear();
+        kept_.push_back({std::move(k), std::move(pixels), std::move(face)});
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    std::vector<Face> kept_;
+};
+
+KeptFaces& kept_faces() {
+    static auto* kept = new KeptFaces;  // (never destroyed: its fonts go with the application)
+    return *kept;
+}
+
+// Where a widget's painter draws into the window's image at whole pixels
+// (no scale, no turn), the part of the image it covers; none otherwise.
+QImage* painted_image(QPainter& p, const QWidget* w, QRect* at) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+        image->devicePixelRatio() != 1.0)
+        return nullptr;
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    *at = w->rect().translated(int(t.dx()), int(t.dy()));
+    if (!image->rect().contains(*at)) return nullptr;
+    return image;
+}
+
+// The one colour of a part of an image; none where it has more.
+std::optional<QRgb> one_colour(const QImage& image, const QRect& r) {
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(r.top()))[r.left()];
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (line[x] != first) return std::nullopt;
+    }
+    return first;
+}
+
+// The style a widget is drawn in for a face's key: the program's own, with
+// the style sheets of the widget, its windows and the program where it has
+// any (the style Qt makes for them is the widget's own, made anew with
+// each window); a style set on the widget or a window is itself.
+const QStyle* drawn_in(const QWidget* w, QString* sheets) {
+    const QStyle* style = w->style();
+    if (style == QApplication::style()) return style;
+    for (const QWidget* x = w; x; x = x->parentWidget()) {
+        if (x->testAttribute(Qt::WA_SetStyle)) {
+            sheets->clear();
+            return style;
+        }
+        *sheets += x->styleSheet();
+        *sheets += QChar(0);
+    }
+    *sheets += qApp->styleSheet();
+    return QApplication::style();
+}
 
 // A push button that draws a designed picture itself, at whatever size the
 // button has: the design's glyph beside or above the caption (the design's
@@ -79,12 +183,34 @@ protected:
         initStyleOption(&opt);
         opt.text.clear();
         opt.icon = QIcon();
-        p.drawControl(QStyle::CE_PushButtonBevel, opt);
-        const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
         // a caption of the button's own in its font; the lettering of a
         // picture in the one size all pictures are lettered in
         QFont f = text().isEmpty() ? QApplication::font(this) : font();
         f.setBold(true);
+        // painted whole over one colour: the same face painted so before
+        // is copied, the pixels as they came out then; one painted now is
+        // kept as it comes out
+        QRect at;
+        QImage* image = painted_image(p, this, &at);
+        std::optional<FaceKey> key;
+        if (image && (QRegion(rect()) - e->region()).isEmpty())
+            if (const auto under = one_colour(*image, at)) {
+                QString sheets;
+                const QStyle* in = drawn_in(this, &sheets);
+                key = FaceKey{*d,           text(),      f,      isEnabled(),   opt.state,     opt.features,
+                              opt.direction, opt.palette, size(), logicalDpiX(), logicalDpiY(), in,
+                              sheets,        image->format(), *under};
+            }
+        if (key)
+            if (const KeptFaces::Face* kept = kept_faces().find(*key)) {
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(QPoint(0, 0), kept->pixels);
+                face = kept->face;
+                painted = true;
+                return;
+            }
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
         face = paint_button_face(p, room, *d, text(), f, isEnabled());
         painted = true;
         if (opt.state & QStyle::State_HasFocus) {
@@ -93,10 +219,13 @@ protected:
             fr.rect = room;
             p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
         }
+        if (key) kept_faces().keep(std::move(*key), image->copy(at), face);
     }
 };
 
 }  // namespace
+
+void forget_kept_faces() { kept_faces().clear(); }
 
 const ButtonFace* painted_face(const QWidget* button) {
     auto* b = dynamic_cast<const PictureButton*>(button);

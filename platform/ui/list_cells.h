@@ -13,15 +13,20 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <cstddef>
 #include <iterator>
 #include <list>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace ui::cells {
+
+// The colour of a list's grid lines.
+inline constexpr QRgb kGridColour = 0xffd0d0d0;
 
 // Sizes measured once for what they depend on. Laying a list out again
 // (after every row added to a cart) measures the first row's cells and
@@ -147,6 +152,44 @@ private:
     unsigned paint_ = 0;
 };
 
+// The texts of the cells the lists drew, each laid out on its line: a
+// text shown again at the same width and in the same font (a date or a
+// quantity that repeats down a column, the rows still shown after a scroll
+// or a new selection, a list's first rows when its window opens again) is
+// drawn from its layout instead of being shaped anew. Up to a few
+// screenfuls of texts are kept for all the lists of the program; when they
+// are full they go all at once.
+class TextLayouts {
+public:
+    struct Key {
+        QString text;
+        QFont font;
+        int width;  // the line's
+        int align;  // (visual)
+        bool operator==(const Key&) const = default;
+    };
+    struct Laid {
+        std::unique_ptr<QTextLayout> layout;
+        bool fits = false;  // on one line within the width
+    };
+    // The text laid out as `make` lays it, once for its key.
+    template <class Make>
+    const Laid& get(Key&& k, Make make) {
+        if (auto it = kept_.find(k); it != kept_.end()) return it->second;
+        if (kept_.size() >= kMost) kept_.clear();
+        Laid laid = make(k);
+        return kept_.emplace(std::move(k), std::move(laid)).first->second;
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    struct Hash {
+        std::size_t operator()(const Key& k) const { return qHashMulti(0, k.text, k.width, k.align); }
+    };
+    static constexpr std::size_t kMost = 600;
+    std::unordered_map<Key, Laid, Hash> kept_;
+};
+
 // The delegate of a list's cells; its sizes and painted cells are kept.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -157,9 +200,20 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     mutable SizeMemo<CellKey> sizes;
     mutable CellImages painted;
+    // the list draws grid lines (the right and bottom borders of its items)
+    bool grid_lines = false;
     // whether the images of painted cells are kept (the list's
     // KeepsCellImages); a list that does not draws each cell as it is shown
     bool keep_images = false;
+
+private:
+    // A cell of one line of text that is neither selected nor current
+    // drawn as the style draws it, the text laid out once (the style lays
+    // it out five times: three to place it, one to elide it, one to draw
+    // it); false, and nothing drawn, for any other cell.
+    bool draw_plain(QPainter* p, const QStyleOptionViewItem& o) const;
+    mutable const QStyle* plain_style_ = nullptr;
+    mutable int plain_margin_ = -1;  // the text's margin, -1: the style is not one drawn so
 };
 
 // What a header's size depends on.

@@ -294,6 +294,7 @@ void ListView::show_column(int c) {
         if (!check_only_) {
             auto* d = new CheckOnlyDelegate(t);
             d->keep_images = keep_images_;
+            d->grid_lines = grid_;
             check_only_ = d;
         }
         t->setItemDelegateForColumn(0, static_cast<QStyledItemDelegate*>(check_only_));
@@ -450,11 +451,14 @@ void ListView::setKeepsCellImages(bool on) {
 void ListView::setGridLines(bool on) {
     grid_ = on;
     // a style sheet on the items replaces the style's selection painting, so
-    // the selected row's colours are given here too (else white on white)
-    tree(widget())->setStyleSheet(
-        on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-             "QTreeView::item:selected { background: #3874d8; color: white; }"
-           : "");
+    // the selected row's colours are given here too (else white on white);
+    // the cells the delegate draws itself take their lines from it too
+    const QString line = QStringLiteral("1px solid #%1").arg(cells::kGridColour & 0xffffff, 6, 16, QLatin1Char('0'));
+    tree(widget())->setStyleSheet(on ? "QTreeView::item { border-right: " + line + "; border-bottom: " + line + "; }"
+                                       "QTreeView::item:selected { background: #3874d8; color: white; }"
+                                     : QString());
+    for (QStyledItemDelegate* d : widget()->findChildren<QStyledItemDelegate*>())
+        if (auto* c = dynamic_cast<CellDelegate*>(d)) c->grid_lines = on;
 }
 
 }  // namespace ui

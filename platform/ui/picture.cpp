@@ -162,7 +162,27 @@ void paint_plate(QPainter& p, const QRectF& r, int colour) {
 
 }  // namespace
 
+namespace {
+Picture drawn_anew(const PictureDesign& d, int width_px, int height_px);
+}  // namespace
+
 Picture draw_picture(const PictureDesign& d, int width_px, int height_px) {
+    struct Drawn {
+        PictureDesign design;
+        int w, h;
+        Picture picture;
+    };
+    // the few pictures of the windows' designs; all go when there are many
+    static std::vector<Drawn> drawn;
+    for (const Drawn& x : drawn)
+        if (x.w == width_px && x.h == height_px && x.design == d) return x.picture;
+    if (drawn.size() >= 64) drawn.clear();
+    drawn.push_back({d, width_px, height_px, drawn_anew(d, width_px, height_px)});
+    return drawn.back().picture;
+}
+
+namespace {
+Picture drawn_anew(const PictureDesign& d, int width_px, int height_px) {
     auto img = std::make_shared<QImage>(std::max(1, width_px), std::max(1, height_px), QImage::Format_ARGB32_Premultiplied);
     img->fill(Qt::transparent);
     QPainter p(img.get());
@@ -193,6 +213,7 @@ Picture draw_picture(const PictureDesign& d, int width_px, int height_px) {
     p.end();
     return Picture(std::move(img), std::make_shared<const PictureDesign>(d));
 }
+}  // namespace
 
 namespace {
 

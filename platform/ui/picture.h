@@ -24,6 +24,7 @@ struct PictureDesign {
     int back = RGB(230, 236, 245);
     int fore = RGB(20, 40, 90);
     int accent = RGB(40, 110, 200);  // glyph colour
+    bool operator==(const PictureDesign&) const = default;
 };
 
 class Picture {
@@ -43,7 +44,9 @@ private:
     std::shared_ptr<const PictureDesign> design_;
 };
 
-// Draws a design at a size in pixels.
+// Draws a design at a size in pixels (a design drawn at a size before is
+// the picture drawn then: a window opened again takes its pictures as
+// they are).
 Picture draw_picture(const PictureDesign& design, int width_px, int height_px);
 // The generic design for a key: lettering from the key ("printb" -> "Print"),
 // a glyph guessed from the words in it.

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "platform/rt/error.h"
+#include "platform/ui/button_face.h"
 #include "support/ui_harness.h"
 #include "tests/ui/frmtest.h"
 
@@ -589,6 +590,18 @@ TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
     EXPECT_EQ(lv.Item(1).SubItem(3), "kg");
 }
 
+// The list looks as the style draws its cells: a plain delegate's picture
+// of it is the reference.
+void expect_as_the_style(QTreeView* tv, const std::string& when) {
+    const QImage painted = tv->grab().toImage();
+    QStyledItemDelegate reference;
+    QAbstractItemDelegate* own = tv->itemDelegate();
+    tv->setItemDelegate(&reference);
+    const QImage drawn = tv->grab().toImage();
+    tv->setItemDelegate(own);
+    EXPECT_TRUE(painted == drawn) << when << ": the list does not look as the style draws it";
+}
+
 // A list paints its cells as the style draws them (a plain delegate is the
 // reference), after every kind of change; and a list repainted whole, as
 // Qt's view repaints it after a row is added, has the style draw only the
@@ -623,15 +636,7 @@ TEST_F(Controls, AListPaintsAsTheStyleAndACartDrawsOnlyTheCellsThatChanged) {
     auto* tv = static_cast<QTreeView*>(lv.widget());
 
     tv->setStyle(counting.get());
-    QStyledItemDelegate reference;
-    auto as_the_style = [&](const std::string& when) {
-        const QImage painted = tv->grab().toImage();
-        QAbstractItemDelegate* own = tv->itemDelegate();
-        tv->setItemDelegate(&reference);
-        const QImage drawn = tv->grab().toImage();
-        tv->setItemDelegate(own);
-        EXPECT_TRUE(painted == drawn) << when << ": the list does not look as the style draws it";
-    };
+    auto as_the_style = [&](const std::string& when) { expect_as_the_style(tv, when); };
     auto drawn_on_repaint = [&] {
         counting->cells = 0;
         (void)tv->grab();
@@ -662,6 +667,106 @@ TEST_F(Controls, AListPaintsAsTheStyleAndACartDrawsOnlyTheCellsThatChanged) {
     as_the_style("bold");
     lv.Remove(1);
     as_the_style("a row removed");
+}
+
+// A list draws a cell of one line of text that is neither selected nor
+// current itself, the text laid out once and kept for its next paint:
+// pixel for pixel as the style draws it (a plain delegate is the
+// reference), with and without grid lines, in every alignment, colour and
+// font, texts beyond ASCII, a text that just fits and one cut short, after
+// a column's width or a cell's text changed, in a disabled list.
+TEST_F(Controls, AListDrawsItsPlainCellsAsTheStyleDoes) {
+    auto& f = frmtest();
+    ui::ListView lv{&f, "lvplain"};
+    lv.Move(120, 120, 9000, 4000);
+    lv.setFullRowSelect(true);
+    lv.AddColumn("Code", 700);
+    lv.AddColumn("Name", 2200);
+    lv.AddColumn("Amount", 1300, ui::lvwColumnRight);
+    lv.AddColumn("Unit", 900, ui::lvwColumnCenter);
+    lv.AddColumn("Note", 1500);
+    const std::vector<std::vector<std::string>> rows = {
+        {"1001", "Tea", "1,234.50", "kg", "first"},
+        {"1002", "Müller & Söhne Kaffee", "-15.00", "pcs", ""},
+        {"1003", "සිංහල අකුරු", "0.25", "ml", "தமிழ் எழுத்து"},
+        {"1004", "A name much longer than its column can show", "123,456,789.00", "dozen boxes", "x"},
+        {"", "", "", "", ""},
+        {"2026/12/11", "Ünïcödé and spaces   ", "7", "l", "16:02:00"},
+    };
+    for (const auto& r : rows) lv.Add(r[0], {r[1], r[2], r[3], r[4]});
+    // a text exactly as wide as its column's room for text
+    lv.Add("1007", {"", lv.ColumnText(3), "", ""});
+    lv.setColumnWidth(3, lv.CellWidth(lv.ColumnText(3)) - 15);
+    lv.Item(2).setSubItemForeColor(2, ui::vbRed);
+    lv.Item(3).setBold(true);
+    lv.Item(5).setSelected(true);
+    f.Show();
+    settle();
+    auto* tv = static_cast<QTreeView*>(lv.widget());
+    auto as_the_style = [&](const std::string& when) { expect_as_the_style(tv, when); };
+    for (bool grid : {false, true}) {
+        lv.setGridLines(grid);
+        const std::string lines = grid ? " (grid lines)" : "";
+        as_the_style("at first" + lines);
+        lv.setColumnWidth(2, 1000);
+        as_the_style("a narrower column" + lines);
+        lv.setColumnWidth(2, 2200);
+        as_the_style("the column as wide again" + lines);
+        lv.Item(1).setSubItem(2, grid ? "Coffee" : "Tea");
+        lv.Item(2).setSubItem(2, "1,234.50");
+        as_the_style("texts changed" + lines);
+        lv.setFontBold(true);
+        as_the_style("bold" + lines);
+        lv.setFontBold(false);
+        lv.setEnabled(false);
+        as_the_style("disabled" + lines);
+        lv.setEnabled(true);
+        f.Hide();
+        settle();
+        f.Show();
+        settle();
+        as_the_style("shown again" + lines);
+    }
+}
+
+// A picture button painted again the same over the same colour is copied
+// from its pixels of before: pixel for pixel as it is drawn anew, at first,
+// with the focus, disabled, over a new colour and in a window opened again.
+TEST_F(Controls, APictureButtonCopiedFromItsKeptFaceLooksAsDrawnAnew) {
+    class frmtest* f = &frmtest();
+    f->Show();
+    settle();
+    // the window painted whole
+    auto painted = [&] { return f->cmdsave.widget()->window()->grab().toImage(); };
+    auto as_drawn_anew = [&](const std::string& when) {
+        const QImage kept = painted();  // copied where it was kept before
+        ui::forget_kept_faces();
+        const QImage anew = painted();
+        EXPECT_TRUE(kept == anew) << when << ": the button copied does not look as it is drawn";
+        EXPECT_TRUE(painted() == anew) << when << ": the button copied does not look as it was drawn";
+    };
+    as_drawn_anew("at first");
+    ASSERT_NE(ui::painted_face(f->cmdsave.widget()), nullptr);
+    f->cmdsave.SetFocus();
+    settle();
+    as_drawn_anew("with the focus");
+    f->cmdopen.SetFocus();
+    f->cmdsave.setEnabled(false);
+    settle();
+    as_drawn_anew("disabled");
+    f->cmdsave.setEnabled(true);
+    f->setBackColor(ui::RGB(253, 245, 117));
+    settle();
+    as_drawn_anew("over a new colour");
+    f->cmdsave.setBackColor(ui::RGB(200, 230, 200));
+    settle();
+    as_drawn_anew("a colour of its own");
+    f->Unload();
+    settle();
+    f = &frmtest();
+    f->Show();
+    settle();
+    as_drawn_anew("the window opened again");
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
