@@ -64,9 +64,9 @@ struct Shown {
         w.list->Clear();
         if (list == List::All) w.first->setCaption(number);
     }
-    void add(std::vector<std::string>&& row) {
+    void add(std::vector<std::vector<std::string>>& rows, std::size_t n) {
         if (!listed) start(first);
-        w.list->AddRow(row);
+        w.list->AddRows(rows.data(), n);
     }
     void end() {
         Result r = walk.finish();
@@ -104,10 +104,10 @@ void show_list(const Spec& s, const Window& w, List list) {
     }
     w.mode->setCaption(mode_of(list));
     auto shown = std::make_shared<Shown>(s, w, list, f);
-    auto add = [shown](std::vector<std::string>&& row) { shown->add(std::move(row)); };
-    if (shown->walk.read(kFirstRows, add, &shown->first)) {
+    auto add = [shown](std::vector<std::vector<std::string>>& rows, std::size_t n) { shown->add(rows, n); };
+    if (shown->walk.read_batches(kFirstRows, add, &shown->first)) {
         w.list->fill_later([shown, add] {
-            if (shown->walk.read(kMoreRows, add)) return true;
+            if (shown->walk.read_batches(kMoreRows, add)) return true;
             shown->end();
             return false;
         });

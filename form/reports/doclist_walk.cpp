@@ -101,6 +101,15 @@ Walk::Walk(const Spec& s, List list, const Filter& f)
 }
 
 bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
+    return read_batches(
+        rows,
+        [&on_row](std::vector<std::vector<std::string>>& cells, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) on_row(std::move(cells[i]));
+        },
+        first);
+}
+
+bool Walk::read_batches(std::size_t rows, const OnRows& on_rows, std::string* first) {
     if (done_) return false;
     // a cell of a figure no list can use is empty and marks nothing; only
     // the totals that left a figure out say they are incomplete
@@ -137,7 +146,7 @@ bool Walk::read(std::size_t rows, const OnRow& on_row, std::string* first) {
             if (started) ++filled;
             stop = e;  // before the rows read after it
         }
-        for (std::size_t i = 0; i < filled; ++i) on_row(std::move(cells_[i]));
+        if (filled > 0) on_rows(cells_, filled);
         n += read;
         if (stop) {
             r_.stopped = *stop;

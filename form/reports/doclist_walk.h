@@ -106,12 +106,16 @@ private:
 class Walk {
 public:
     using OnRow = std::function<void(std::vector<std::string>&&)>;
+    // The rows of a batch read: the first `n` of `rows`, in their order.
+    using OnRows = std::function<void(std::vector<std::vector<std::string>>& rows, std::size_t n)>;
 
     Walk(const Spec& s, List list, const Filter& f);
 
     // Hands over up to `rows` more rows; false when the walk is at its end
     // (or stopped at a failure: the last row handed over partial).
     bool read(std::size_t rows, const OnRow& on_row, std::string* first = nullptr);
+    // The same, handed over a batch of rows at a time.
+    bool read_batches(std::size_t rows, const OnRows& on_rows, std::string* first = nullptr);
 
     // The walk's result (rows not kept): first and last numbers, the
     // totals (none when stopped).

@@ -392,6 +392,8 @@ public:
     // The same from the row's cells in one: its text, then its sub-items
     // (a list filled from a report walk's rows).
     ListItem AddRow(const std::vector<std::string>& cells);
+    // `n` rows so, the view told of them together at the end.
+    void AddRows(const std::vector<std::string>* rows, std::size_t n);
     ListItem Item(int index) const;  // 1-based; error 35600 "Index out of bounds"
     int Count() const;
     void Remove(int index);          // 1-based
@@ -457,7 +459,7 @@ private:
     friend struct ListBridge;
     friend void finish_list_fills();
     void sort_now();
-    ListItem add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub);
+    ListItem add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub, bool hold = false);
     void show_column(int column);
     void fit_last_column();
     void key_edit(int key_code, int ascii, int shift) override;

@@ -47,6 +47,7 @@ public:
     }
     // The view knows the rows up to `row`.
     void show_to(int row) {
+        tell_held();
         row = std::min(row, count() - 1);
         if (row < shown_) return;
         beginInsertRows({}, shown_, row);
@@ -149,8 +150,13 @@ public:
     int count() const { return int(rows_.size()); }
     ListRow* row(int i) const { return at(rows_[std::size_t(i)]); }
     // A new row made from its cells (`first` and the `n_rest` after it), in
-    // the list at `pos`.
-    ListRow* insert(int pos, const std::string& first, const std::string* rest, std::size_t n_rest) {
+    // the list at `pos`. Held (`hold`): a row the view would be told of at
+    // once, put after the last row, waits for `tell_held`, which tells the
+    // view of every such row together (a batch of a long list's first rows
+    // told row by row costs the view a layout note and the selection its
+    // bookkeeping for each).
+    ListRow* insert(int pos, const std::string& first, const std::string* rest, std::size_t n_rest,
+                    bool hold = false) {
         int cells = int(n_rest) + 1;
         auto cell = [&](int c) -> const std::string& { return c == 0 ? first : rest[std::size_t(c - 1)]; };
         // the cells after the last given one are not held: they read empty
@@ -254,7 +260,21 @@ public:
         }
         if (text_.capacity() > 4096) text_.squeeze();
         // a row among the rows the view knows, or one of a list's first rows,
-        // is told at once; a row after them when the view comes to it
+        // is told at once (or with the rows held before it); a row after
+        // them when the view comes to it
+        const int seen = shown_ + held_;  // as the view will know them
+        if (hold && pos == count() && pos == seen && seen < kFirstShown) {
+            try {
+                rows_.push_back(handle);
+            } catch (...) {
+                r->~ListRow();
+                throw;
+            }
+            r->pos = pos;
+            ++held_;
+            return r;
+        }
+        tell_held();
         const bool tell = pos < shown_ || (pos == shown_ && shown_ < kFirstShown);
         if (tell) beginInsertRows({}, pos, pos);
         try {
@@ -273,7 +293,17 @@ public:
         }
         return r;
     }
+    // The view told of the rows held (insert), all at once.
+    void tell_held() {
+        if (held_ == 0) return;
+        const int from = shown_;
+        beginInsertRows({}, from, from + held_ - 1);
+        shown_ += held_;
+        held_ = 0;
+        endInsertRows();
+    }
     void remove(int pos) {
+        tell_held();
         const bool tell = pos < shown_;
         if (tell) beginRemoveRows({}, pos, pos);
         ListRow* r = row(pos);
@@ -292,6 +322,7 @@ public:
         rows_room_.clear();
         pool_.clear();
         shown_ = 0;
+        held_ = 0;
         untold_asked = false;
         endResetModel();
     }
@@ -322,6 +353,7 @@ public:
     // The rows in the order of a column's texts, ignoring case; rows of
     // equal texts keep their order. Selection and current row follow their rows.
     void sort(int column, bool ascending) {
+        tell_held();
         std::vector<quint32> sorted(rows_.begin(), rows_.end());
         const CellPool& pool = pool_;
         std::string room_a, room_b;  // (a packed row's cells written out)
@@ -383,6 +415,7 @@ private:
     std::vector<quint8> unpacked_;  // a cell has a character that does not pack
     QString text_;
     int shown_ = 0;  // the rows the view knows: the first ones
+    int held_ = 0;   // the rows after them the view is told of at tell_held
 };
 
 }  // namespace ui

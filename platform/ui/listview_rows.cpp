@@ -91,7 +91,20 @@ ListItem ListView::AddRow(const std::vector<std::string>& cells) {
     return add_row(cells[0], cells.data() + 1, cells.size() - 1);
 }
 
-ListItem ListView::add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub) {
+void ListView::AddRows(const std::vector<std::string>* rows, std::size_t n) {
+    // the view is told of the rows together, however the adding ends
+    struct TellHeld {
+        ListModel* model;
+        ~TellHeld() { model->tell_held(); }
+    } tell{model_};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::vector<std::string>& cells = rows[i];
+        if (cells.empty()) add_row(std::string(), nullptr, 0, true);
+        else add_row(cells[0], cells.data() + 1, cells.size() - 1, true);
+    }
+}
+
+ListItem ListView::add_row(const std::string& text, const std::string* sub_items, std::size_t n_sub, bool hold) {
     whole();
     if (ColumnCount() > 0 && n_sub >= std::size_t(ColumnCount())) rt::raise(rt::ErrInvalidPropertyValue, Name());
     ++revision_;
@@ -111,7 +124,7 @@ ListItem ListView::add_row(const std::string& text, const std::string* sub_items
     }
     programmatic_ = true;
     bool first = model_->count() == 0;
-    ListRow* r = model_->insert(pos, text, sub_items, n_sub);
+    ListRow* r = model_->insert(pos, text, sub_items, n_sub, hold);
     programmatic_ = false;
     if (first) select_row(r->pos);  // the first row of a list becomes its selected item
     return ListItem(this, r);

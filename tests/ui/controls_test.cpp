@@ -543,6 +543,65 @@ TEST_F(Controls, EveryRowOfALongListIsReachedByEndTheScrollBarAndAScreenReader) 
     }
 }
 
+// Rows added together (a document list's batch) are told to the view
+// together: the first row as it comes (it becomes the selected one), the
+// rest at the end, every one of them then known to the view up to the
+// first rows it is told of at once, the rest at the end of the handler as
+// one by one; a row refused among them leaves the rows before it listed
+// and known.
+TEST_F(Controls, RowsAddedTogetherAreToldToTheViewTogether) {
+    auto& f = frmtest();
+    f.Show();
+    ui::ListView lv{&f, "lvbatch"};
+    lv.Move(120, 120, 6000, 2000);
+    lv.AddColumn("Invoice", 1500);
+    lv.AddColumn("Amount", 1500, ui::lvwColumnRight);
+    auto* tv = static_cast<QTreeView*>(lv.widget());
+    QAbstractItemModel* m = tv->model();
+    int told = 0, told_calls = 0;
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, tv, [&](const QModelIndex&, int first, int last) {
+        EXPECT_EQ(first, told) << "told in order";
+        told = last + 1;
+        ++told_calls;
+    });
+    int next = 1;
+    auto batch = [&](int n) {
+        std::vector<std::vector<std::string>> rows;
+        for (int i = 0; i < n; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%05d", next++);
+            rows.push_back({number, "10.00"});
+        }
+        return rows;
+    };
+    auto rows = batch(40);
+    lv.AddRows(rows.data(), rows.size());
+    EXPECT_EQ(told_calls, 2);
+    EXPECT_EQ(m->rowCount(), 40);
+    EXPECT_EQ(told, 40);
+    EXPECT_EQ(lv.SelectedItem().Text(), "00001");
+    EXPECT_EQ(tv->currentIndex().row(), 0);
+    EXPECT_EQ(m->index(39, 0).data().toString(), "00040");
+    EXPECT_EQ(m->index(39, 1).data().toString(), "10.00");
+
+    rows = batch(1000);  // past the first rows the view is told of at once
+    lv.AddRows(rows.data(), rows.size());
+    EXPECT_EQ(m->rowCount(), 1000);
+    EXPECT_EQ(m->index(999, 0).data().toString(), "01000");
+    settle();
+    EXPECT_EQ(m->rowCount(), 1040);
+    EXPECT_EQ(lv.Count(), 1040);
+
+    lv.Clear();
+    told = 0;
+    rows = batch(6);
+    rows[4].push_back("a cell past the columns");
+    EXPECT_THROW(lv.AddRows(rows.data(), rows.size()), rt::Error);
+    EXPECT_EQ(lv.Count(), 4);
+    EXPECT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(m->index(3, 0).data().toString(), QString::fromLatin1(rows[3][0].c_str()));
+}
+
 TEST_F(Controls, ListViewRowsShowTheirColumnsAlignmentAndSignalTheirChanges) {
     auto& f = frmtest();
     ui::ListView lv{&f, "lvalign"};
