@@ -39,6 +39,11 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // (status 1); on a file that is not there every command has status 2.
 int check_command(std::ostream& out, std::ostream& err);
 
+// "tavrin-setup --forget-disk MOUNT-POINT": a disk remembered (disk.h)
+// that is gone for good is forgotten (0); one not remembered is said, with
+// what is remembered and whether /etc/fstab names it (1).
+int forget_disk_command(const std::string& mount_point, std::ostream& out, std::ostream& err);
+
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace db
