@@ -1370,3 +1370,42 @@ TEST_F(SetupCommand, AShopOfAnotherUserIsSaidWithWhoseItIsAndTheFixByEveryComman
         << err_.str();
     EXPECT_FALSE(fs::exists(locked + "/new"));
 }
+
+// A first set-up in a shop folder of root's that the shop's user may enter
+// but not write (made with sudo), or with its data folder root's too: said
+// naming the folder, its owner and the fix, status 1, nothing made (run as
+// root, set-up takes the rights of user 65534).
+TEST_F(SetupCommand, AFirstSetUpInAFolderOfAnotherUserSaysWhoseItIsAndTheFix) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to stand for another user";
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    fs::copy(kSchema, dir_.file("schema"), fs::copy_options::recursive);
+    ScopedEnv schema("TAVRIN_SCHEMA_DIR", dir_.file("schema"));
+    const uid_t user = 65534;
+    const passwd* entry = getpwuid(user);
+    const std::string name = entry ? entry->pw_name : "uid 65534";
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+        ASSERT_EQ(lchown(e.path().c_str(), user, user), 0) << e.path();
+    ASSERT_EQ(chown(dir_.path().c_str(), user, user), 0);
+    const std::string shop = dir_.file("shop");
+    ScopedEnv root("TAVRIN_ROOT", shop);
+    const auto roots = [](const std::string& folder) {
+        fs::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    };
+    for (const std::string& folder : {shop, shop + "/data"}) {
+        SCOPED_TRACE(folder);
+        roots(folder);
+        EXPECT_EQ(setresuid(user, user, 0), 0);
+        const int status = run({});
+        EXPECT_EQ(setresuid(0, 0, 0), 0);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: The shop's database " + shop + "/data/tavrin.db cannot be made by user \"" +
+                                  name + "\": the folder " + folder + " on its path belongs to user \"root\", who "
+                                  "lets no other user write in it. Give it to user \"" + name + "\" (sudo chown " +
+                                  name + " " + folder + "), then run tavrin-setup again. Nothing was created.\n");
+        EXPECT_FALSE(fs::exists(dir_.file("odbc.ini")));
+        EXPECT_FALSE(fs::exists(shop + "/data/tavrin.db"));
+    }
+}
