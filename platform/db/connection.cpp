@@ -278,6 +278,12 @@ std::string why_not_writable(const std::string& file, const std::string& again =
 // disk refused, and the program goes on).
 rt::Error not_writable(const std::string& named) {
     const std::string file = real_database_file(named);
+    // no room for its log: said as a save says a full disk
+    if (const std::optional<std::string> full = full_disk(file))
+        return rt::Error(rt::ErrDbDiskFull,
+                         "The shop's database " + file + " cannot be written: " + full_disk_words(*full) +
+                             ". Make room on that disk" + kStartTheProgramAgain,
+                         kSource);
     return rt::Error(rt::ErrDbReadOnly, "The shop's database " + file + " cannot be written" + why_not_writable(file),
                      kSource);
 }

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/db/data_source.h"
@@ -246,6 +247,24 @@ std::string missing_folder(const std::string& file) {
         if (::stat(at.c_str(), &st) != 0 && (errno == ENOENT)) return at.string();
     }
     return "";
+}
+
+std::optional<std::string> full_disk(const std::string& path) {
+    constexpr std::uintmax_t kRoomToWork = 1024 * 1024;
+    const std::string real = real_path(path);
+    fs::path at = real;
+    struct statvfs room {};
+    while (::statvfs(at.c_str(), &room) != 0) {
+        if (errno != ENOENT || !at.has_relative_path()) return std::nullopt;
+        at = at.parent_path();
+    }
+    const std::uintmax_t left = std::uintmax_t(room.f_bavail) * room.f_frsize;
+    if (left >= kRoomToWork) return std::nullopt;
+    return mount_of(real, mount_facts());
+}
+
+std::string full_disk_words(const std::string& mount_point) {
+    return "its disk (mounted at " + mount_point + ") is full";
 }
 
 std::string missing_folder_words(const std::string& folder) {

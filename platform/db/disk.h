@@ -70,6 +70,15 @@ std::string missing_folder(const std::string& file);
 // folder moved or deleted). Make that disk or folder reachable again"
 std::string missing_folder_words(const std::string& folder);
 
+// The mount point of the disk that holds `path` (the nearest folder of its
+// path that is there) where that disk is full: less room left on it for
+// this user than a start or an upgrade of the shop's database needs to
+// write its log and its copy (a megabyte); none where it has that room.
+// Asked after a write failed, to say why.
+std::optional<std::string> full_disk(const std::string& path);
+// "its disk (mounted at <mount point>) is full", as a save says it.
+std::string full_disk_words(const std::string& mount_point);
+
 // "<folder> is on a disk that is not mounted: nothing is mounted at <mount
 // point>, where that disk belongs" (" (as /etc/fstab says)" after it for a
 // disk configured there); `subject` in place of the folder when given.

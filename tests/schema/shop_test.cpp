@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1408,4 +1409,54 @@ TEST_F(SetupCommand, AFirstSetUpInAFolderOfAnotherUserSaysWhoseItIsAndTheFix) {
         EXPECT_FALSE(fs::exists(dir_.file("odbc.ini")));
         EXPECT_FALSE(fs::exists(shop + "/data/tavrin.db"));
     }
+}
+
+// An older shop on a disk with no room left: the upgrade's first write
+// fails in the engine's words ("disk I/O error"), and the open for the
+// program's start finds its log cannot be made. Both say the disk is full,
+// naming it, as a save does, and nothing in the shop is changed. The disk
+// is a small tmpfs the test mounts (root only).
+TEST_F(SetupCommand, AnUpgradeOnAFullDiskSaysTheDiskIsFull) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a disk of its own";
+    const std::string disk = dir_.file("small");
+    fs::create_directory(disk);
+    if (mount("tavrin-test", disk.c_str(), "tmpfs", 0, "size=2m") != 0) GTEST_SKIP() << "no tmpfs to mount here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    TempDir old_schema;
+    for (auto& e : fs::directory_iterator(kSchema)) {
+        const auto name = e.path().filename().string();
+        if (name.rfind("001_", 0) == 0 || name.rfind("002_", 0) == 0) fs::copy_file(e.path(), old_schema.file(name));
+    }
+    const std::string file = disk + "/data/tavrin.db";
+    ScopedEnv root("TAVRIN_ROOT", disk);
+    db::create_database(file, old_schema.path());
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    {
+        // the rest of the disk taken
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    const std::string before = read_file(file);
+    EXPECT_EQ(run({"--if-missing"}), 1);
+    EXPECT_EQ(err_.str(), "tavrin-setup: The shop's database " + file + " could not be brought up to date: its disk "
+                          "(mounted at " + disk + ") is full. Nothing in it was changed; make room on that disk, then "
+                          "start the program again (or run tavrin-setup --if-missing).\n");
+    try {
+        db::Connection c;
+        c.open("DSN=tavrin");
+        ADD_FAILURE() << "a shop whose log cannot be made opened";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, rt::ErrDbDiskFull);
+        EXPECT_EQ(e.description, "The shop's database " + file + " cannot be written: its disk (mounted at " + disk +
+                                     ") is full. Make room on that disk, then start the program again.");
+    }
+    EXPECT_EQ(read_file(file), before);
+    fs::remove(disk + "/filler");
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(db::schema_version(file), db::newest_schema_version(kSchema));
 }
