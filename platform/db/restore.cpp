@@ -217,11 +217,12 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     if (disk == RestoreDisk::New) forget_disks_above(data.string());
     if (const std::optional<DiskAway> away = use_folder(data.string())) {
         // a move on purpose cannot go under a mount point /etc/fstab names:
-        // that disk, mounted at the PC's next start, would hide the shop
+        // that disk, once mounted, would hide the shop
         if (disk == RestoreDisk::New && away->configured)
             throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is under " +
-                              away->mount_point + ", where /etc/fstab mounts a disk at every start of this PC, and "
-                              "nothing is mounted there now: a shop restored there would be hidden by that disk. "
+                              away->mount_point + ", the mount point of a disk /etc/fstab names, and nothing is "
+                              "mounted there now: a shop restored there would be hidden by that disk once it is "
+                              "mounted. "
                               "Mount that disk at " + away->mount_point + " (plug it in), or, where it is gone for "
                               "good, take its line out of /etc/fstab (or put a # before it) first, then run "
                               "tavrin-setup again. Nothing was replaced.",

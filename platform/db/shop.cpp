@@ -423,8 +423,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         if (!named.empty() && new_shop)
             if (const std::string gone = missing_folder(file); !gone.empty()) {
                 err << "tavrin-setup: The new shop " << file << " is not made: " << missing_folder_words(gone)
-                    << kRunSetUpAgain << " (A new shop where no folder was yet: make the folder first, mkdir -p "
-                    << data_dir() << ".) Nothing was created.\n";
+                    << kRunSetUpAgain << " Nothing was created.\n";
                 return 2;
             }
         // nothing is made or changed in a folder whose disk is away

@@ -1162,9 +1162,7 @@ TEST_F(SetupCommand, NoCommandMakesTheMissingFolderOfTheShopsFile) {
              "the shop's database " + file + " is not restored: " + folder +
                  " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
                  " --new-disk.) Nothing was replaced."},
-            {{"--new-shop"}, "The new shop " + file + " is not made: " + folder +
-                                 " (A new shop where no folder was yet: make the folder first, mkdir -p " + l.root +
-                                 "/data.) Nothing was created."},
+            {{"--new-shop"}, "The new shop " + file + " is not made: " + folder + " Nothing was created."},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.args.empty() ? "set-up" : c.args[0]);
@@ -1240,9 +1238,9 @@ TEST_F(SetupCommand, ADiskRememberedAboveASoundShopIsForgottenBySetUp) {
     disk.unmount();
     EXPECT_EQ(run({"--restore", backup, "--new-disk"}), 2);
     EXPECT_EQ(err_.str(), "tavrin-setup: the folder " + mount_point + "/shop of the shop's database " + file +
-                              " is under " + mount_point + ", where /etc/fstab mounts a disk at every start of this "
-                              "PC, and nothing is mounted there now: a shop restored there would be hidden by that "
-                              "disk. Mount that disk at " + mount_point + " (plug it in), or, where it is gone for "
+                              " is under " + mount_point + ", the mount point of a disk /etc/fstab names, and "
+                              "nothing is mounted there now: a shop restored there would be hidden by that disk once "
+                              "it is mounted. Mount that disk at " + mount_point + " (plug it in), or, where it is gone for "
                               "good, take its line out of /etc/fstab (or put a # before it) first, then run "
                               "tavrin-setup again. Nothing was replaced.\n");
     EXPECT_TRUE(fs::is_empty(disk.mount_point()));
