@@ -322,6 +322,8 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                (the program also does this at its start)\n"
                    "  --new-shop    a new, empty shop in the data folder where the data source names a\n"
                    "                file that is not there; the data source then names the new shop\n"
+                   "                (refused while the data folder is not there: it may be on a disk\n"
+                   "                that is not mounted)\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
                    "  --forget-disk MOUNT-POINT  the disk that was mounted there is gone for good (the shop's\n"
@@ -342,7 +344,9 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                Refused (exit status 2) while a tavrin program has the database open,\n"
                    "                and where the disk the shop's folder was on is not mounted\n"
                    "    --new-disk  the shop's folder is on another disk than before, on purpose: the\n"
-                   "                restore puts the shop there (a disk /etc/fstab names must be mounted)\n";
+                   "                restore puts the shop there, making its folder where it is not there\n"
+                   "                (a disk /etc/fstab names must be mounted). Without it a folder of the\n"
+                   "                file's path that is not there is a disk or folder away (exit status 2)\n";
             return 0;
         } else {
             err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --new-shop | "

@@ -32,7 +32,8 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // changing nothing. Returns 0 when there is none, 1 when there is any (or
 // the database is older than the schema, or the file is one this user may
 // not read: said as the program says it, whose file it is and the fix), 2
-// when the database is not there (said with the way back), cannot be read
+// when the database is not there (said with the way back) or is on a disk
+// that is away (disk.h: a copy under the empty mount point), cannot be read
 // as a database, has no schema version or is newer than the schema, or the
 // schema folder cannot be read (schema_files). --if-missing and
 // --reset-password refuse a file this user may not read in the same words
