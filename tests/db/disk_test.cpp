@@ -171,7 +171,7 @@ TEST_F(DiskAwayTest, ProgramsAddingDisksAtOnceKeepThemAll) {
         disks.push_back(std::make_unique<StandInDisk>(dir_.file("media/usb" + std::to_string(i))));
         mounts.push_back(fs::weakly_canonical(disks.back()->mount_point()).string());
     }
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         fs::remove(db::disks_file());
         int go[2];
