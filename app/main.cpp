@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
     install_error_reporter();
     follow_other_tills();
     if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) {
+        // nothing is written where the start would write nothing either
+        if (const std::string said = missing_or_away_shop_words(); !said.empty()) {
+            std::fprintf(stderr, "tavrin: %s\n", said.c_str());
+            return 1;
+        }
         install_shipped_templates();
         db_connect();  // the windows rendered show the shop's data
         if (argc != 4) {

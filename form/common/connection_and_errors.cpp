@@ -56,6 +56,24 @@ std::string db_connect_failure_words() { return g_connect_failure_words; }
 
 std::string source_database_file() { return db::sqlite_source_file(g_dsn); }
 
+std::string missing_or_away_shop_words() {
+    const std::string file = source_database_file();
+    if (file.empty()) return "";  // a server's, or no file named: the open says
+    const std::optional<rt::Error> unopenable = db::unopenable_database(file);
+    std::error_code ec;
+    if (unopenable && !std::filesystem::exists(file, ec)) return "Not Connection Database\n" + unopenable->description;
+    // the folders the start writes into (the database's, where the till's
+    // lock and the log go; the report templates'), each on its own disk
+    const std::string folders[] = {std::filesystem::path(db::real_database_file(file)).parent_path().string(),
+                                   db::report_dir()};
+    for (const std::string& folder : folders)
+        if (const std::optional<db::DiskAway> away = db::use_folder(folder))
+            return "Not Connection Database\n" + db::disk_away_words(*away, "The shop's folder " + folder) +
+                   ": nothing was opened or written there. " + db::disk_away_fix(*away) +
+                   ", then start the program again.";
+    return "";
+}
+
 void end_on_missing_database() {
     // no shop for this user yet: nothing is made, the way to make one said
     const db::SourceDefinition source = db::source_definition(g_dsn);
@@ -64,28 +82,9 @@ void end_on_missing_database() {
         ui::end_program(1);
         return;
     }
-    const std::string file = source_database_file();
-    if (file.empty()) return;  // a server's, or no file named: the open says
-    const std::optional<rt::Error> unopenable = db::unopenable_database(file);
-    std::error_code ec;
-    if (unopenable && !std::filesystem::exists(file, ec)) {
-        ui::msgbox("Not Connection Database\n" + unopenable->description, ui::OkOnly, "Message");
+    if (const std::string said = missing_or_away_shop_words(); !said.empty()) {
+        ui::msgbox(said, ui::OkOnly, "Message");
         ui::end_program(1);
-        return;
-    }
-    // the folders the start writes into (the database's, where the till's
-    // lock and the log go; the report templates'), each on its own disk
-    const std::string folders[] = {std::filesystem::path(db::real_database_file(file)).parent_path().string(),
-                                   db::report_dir()};
-    for (const std::string& folder : folders) {
-        if (const std::optional<db::DiskAway> away = db::use_folder(folder)) {
-            ui::msgbox("Not Connection Database\n" + db::disk_away_words(*away, "The shop's folder " + folder) +
-                           ": nothing was opened or written there. " + db::disk_away_fix(*away) +
-                           ", then start the program again.",
-                       ui::OkOnly, "Message");
-            ui::end_program(1);
-            return;
-        }
     }
 }
 

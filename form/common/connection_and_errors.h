@@ -54,6 +54,10 @@ std::string source_database_file();
 // folder and the disk, and the program ends with status 1. Nothing happens
 // otherwise. Nothing is made before this is called.
 void end_on_missing_database();
+// What end_on_missing_database says of a shop whose file is not there or
+// a folder the start writes into on a disk that is away ("" when neither):
+// also what `tavrin --screenshot` refuses on, before it writes a template.
+std::string missing_or_away_shop_words();
 // "No shop is set up for this user yet: ...": what the start says where the
 // data source is not registered, with the command that makes the shop.
 std::string no_shop_yet_message();

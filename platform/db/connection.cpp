@@ -278,6 +278,12 @@ std::string why_not_writable(const std::string& file, const std::string& again =
 // disk refused, and the program goes on).
 rt::Error not_writable(const std::string& named) {
     const std::string file = real_database_file(named);
+    // no room for its log: said as a save says a full disk
+    if (const std::optional<std::string> full = full_disk(file))
+        return rt::Error(rt::ErrDbDiskFull,
+                         "The shop's database " + file + " cannot be written: " + full_disk_words(*full) +
+                             ". Make room on that disk" + kStartTheProgramAgain,
+                         kSource);
     return rt::Error(rt::ErrDbReadOnly, "The shop's database " + file + " cannot be written" + why_not_writable(file),
                      kSource);
 }
@@ -337,6 +343,24 @@ std::optional<std::string> folder_not_entered(const std::string& path, const std
     return std::nullopt;
 }
 
+std::optional<std::string> folder_not_written(const std::string& file, const std::string& again) {
+    std::error_code ec;
+    fs::path at = fs::absolute(file, ec);
+    if (ec) at = file;
+    at = at.lexically_normal().parent_path();
+    struct stat st {};
+    while (::stat(at.c_str(), &st) != 0 && errno == ENOENT && at.has_relative_path()) at = at.parent_path();
+    if (!S_ISDIR(st.st_mode) || ::faccessat(AT_FDCWD, at.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;
+    if (errno != EACCES && errno != EPERM) return std::nullopt;
+    const std::string me = user_name(::geteuid()), folder = at.string();
+    if (st.st_uid != ::geteuid())
+        return " by user \"" + me + "\": the folder " + folder + " on its path belongs to user \"" +
+               user_name(st.st_uid) + "\", who lets no other user write in it. Give it to user \"" + me +
+               "\" (sudo chown " + me + " " + folder + ")" + again;
+    return " by user \"" + me + "\": the folder " + folder + " on its path may not be written. Make it writable "
+           "(chmod u+w " + folder + ")" + again;
+}
+
 std::optional<rt::Error> unwritable_database(const std::string& named, const std::string& again) {
     const std::string file = real_database_file(named);
     struct stat st {};
@@ -369,6 +393,12 @@ std::optional<rt::Error> unopenable_database(const std::string& named, const std
         return rt::Error(rt::ErrProviderFailure,
                          "The shop's database " + named + " cannot be opened: " + disk_away_words(*away, "it") +
                              ". " + disk_away_fix(*away) + again,
+                         kSource);
+    // a folder of its path not there: the disk or folder that holds it is
+    // away (never one to make, nor a restore to advise)
+    if (const std::string gone = missing_folder(real_database_file(named)); !gone.empty())
+        return rt::Error(rt::ErrProviderFailure,
+                         "The shop's database " + named + " cannot be opened: " + missing_folder_words(gone) + again,
                          kSource);
     return rt::Error(rt::ErrProviderFailure, "The shop's database " + named + " cannot be opened: " + why_not_opened(named),
                      kSource);

@@ -362,8 +362,11 @@ inline constexpr char kStartTheProgramAgain[] = ", then start the program again.
 inline constexpr char kRunSetUpAgain[] = ", then run tavrin-setup again.";
 // Why the shop's file a data source names (`named`) cannot be opened by
 // this user, as an open of a connection on it says it (-2147467259, the
-// description for the shop): a file that is not there (nor, perhaps, its
-// folder: a disk unplugged), with the way back (missing_database_fix); or
+// description for the shop): a file that is not there in its folder, with
+// the way back (missing_database_fix); a folder of its path not there (a
+// disk unplugged), naming that folder, with the disk or folder to make
+// reachable again and `again` (no restore advised: it would make that
+// folder anew); or
 // one this user may not read (a link followed to its file), with whose file
 // it is and what to do, `again` closing that. None when the file is there
 // and may be read: what else keeps it from opening is for an open to say.
@@ -385,6 +388,13 @@ std::optional<rt::Error> unwritable_database(const std::string& named, const std
 // to user "anna" (sudo chown anna /srv/locked), or run the program as
 // "root"" and `again`); none when every folder on it may be entered.
 std::optional<std::string> folder_not_entered(const std::string& path, const std::string& again = kStartTheProgramAgain);
+// Where a new file `file` is to be made with the folders to it: the
+// nearest folder of its path that is there, where this user may not write,
+// said likewise (" by user "anna": the folder /srv/shop on its path belongs
+// to user "root", who lets no other user write in it. Give it to user
+// "anna" (sudo chown anna /srv/shop)" and `again`); none when it may be
+// written.
+std::optional<std::string> folder_not_written(const std::string& file, const std::string& again = kStartTheProgramAgain);
 
 // The program's one connection to the shop's database (closed until the
 // start-up opens it); the windows reach it as conn(), the report engine

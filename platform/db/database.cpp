@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "platform/db/connection.h"
+#include "platform/db/disk.h"
 #include "platform/db/sqlite_file.h"
 #include "platform/rt/error.h"
 
@@ -265,7 +266,31 @@ void create_database(const std::string& file, const std::string& schema) {
 
 int newest_schema_version(const std::string& schema) { return schema_files(schema).back().number; }
 
+namespace {
+SchemaUpgrade upgrade(const std::string& file, const std::string& schema, CopyFirst copy);
+}  // namespace
+
 SchemaUpgrade upgrade_database(const std::string& file, const std::string& schema, CopyFirst copy) {
+    try {
+        return upgrade(file, schema, copy);
+    } catch (const rt::Error& e) {
+        // a disk without room fails the engine's first write in words of
+        // its own ("disk I/O error"): said as a save says a full disk
+        const bool engine_write = e.description.find("disk I/O error") != std::string::npos ||
+                                  e.description.find("database or disk is full") != std::string::npos;
+        if (!engine_write) throw;
+        const std::optional<std::string> full = full_disk(real_database_file(file));
+        if (!full) throw;
+        throw rt::Error(rt::ErrDbDiskFull,
+                        "The shop's database " + file + " could not be brought up to date: " + full_disk_words(*full) +
+                            ". Nothing in it was changed; make room on that disk, then start the program again (or "
+                            "run tavrin-setup --if-missing).",
+                        "tavrin");
+    }
+}
+
+namespace {
+SchemaUpgrade upgrade(const std::string& file, const std::string& schema, CopyFirst copy) {
     const std::vector<SchemaFile> files = schema_files(schema);
     const int newest = files.back().number;
     Db db(file, false);
@@ -342,6 +367,7 @@ SchemaUpgrade upgrade_database(const std::string& file, const std::string& schem
     done.to = newest;
     return done;
 }
+}  // namespace
 
 std::string upgraded_message(const SchemaUpgrade& done) {
     std::string text = "The shop's database was brought from version " + std::to_string(done.from) + " to " +

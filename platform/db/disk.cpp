@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/db/data_source.h"
@@ -62,12 +66,22 @@ bool listed(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// A remembered line as the folder it names: a line written by hand or on
+// another system may end in a "/", a blank or a carriage return.
+std::string remembered_line(std::string line) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    while (line.size() > 1 && line.back() == '/') line.pop_back();
+    return line;
+}
+
 std::vector<std::string> remembered() {
     std::vector<std::string> out;
     std::ifstream in(disks_file());
     std::string line;
-    while (std::getline(in, line))
+    while (std::getline(in, line)) {
+        line = remembered_line(line);
         if (!line.empty() && line[0] == '/' && !listed(out, line)) out.push_back(line);
+    }
     return out;
 }
 
@@ -93,6 +107,29 @@ void keep(const std::vector<std::string>& mounts) {
         fs::remove(temp, ec);
     }
 }
+
+// Held while the memory is read and written again: two programs that each
+// add a disk at once keep both (the second reads what the first wrote).
+// The lock is on the folder the memory is in (the file itself is replaced
+// by each write), so no file of its own is left there. A lock that cannot
+// be had (a folder that is not there, a network folder) is gone without.
+class MemoryLock {
+public:
+    MemoryLock() {
+        fd_ = ::open(fs::path(disks_file()).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~MemoryLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    MemoryLock(const MemoryLock&) = delete;
+    MemoryLock& operator=(const MemoryLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 // The mount point of the file system the folder is on now.
 std::string mount_of(const std::string& real, const MountFacts& facts) {
@@ -154,26 +191,85 @@ std::optional<DiskAway> disk_away(const std::string& folder) {
 
 std::optional<DiskAway> use_folder(const std::string& folder) {
     const MountFacts facts = mount_facts();
-    std::vector<std::string> known = remembered();
     const std::string real = real_path(folder);
+    std::vector<std::string> known = remembered();
     if (auto away = away_in(folder, real, facts, known)) return away;
+    // a disk /etc/fstab names is known by it: remembered, it would outlive
+    // its line there (a reinstall, the home folder taken to another PC), so
+    // it is not kept, nor one remembered before that fstab names now
+    const auto in_fstab = [&](const std::string& m) { return listed(facts.configured, m); };
     const std::string mount = mount_of(real, facts);
-    if (mount != "/" && !listed(known, mount)) {
-        known.push_back(mount);
-        keep(known);
-    }
+    const bool add = mount != "/" && !in_fstab(mount) && !listed(known, mount);
+    if (!add && std::none_of(known.begin(), known.end(), in_fstab)) return std::nullopt;
+    const MemoryLock lock;
+    known = remembered();  // as another program may have left it meanwhile
+    std::vector<std::string> kept;
+    for (const std::string& m : known)
+        if (!in_fstab(m)) kept.push_back(m);
+    if (add && !listed(kept, mount)) kept.push_back(mount);
+    if (kept != known) keep(kept);
     return std::nullopt;
 }
 
 void forget_disks_above(const std::string& folder) {
     const MountFacts facts = mount_facts();
     const std::string real = real_path(folder);
+    const MemoryLock lock;
     std::vector<std::string> known = remembered(), kept;
     for (const std::string& m : known)
         if (!under(real, m) || listed(facts.mounted, m)) kept.push_back(m);
     const std::string mount = mount_of(real, facts);
-    if (mount != "/" && !listed(kept, mount)) kept.push_back(mount);
+    if (mount != "/" && !listed(facts.configured, mount) && !listed(kept, mount)) kept.push_back(mount);
     if (kept != known) keep(kept);
+}
+
+bool forget_disk(const std::string& mount_point) {
+    const std::string real = real_path(remembered_line(mount_point));
+    const MemoryLock lock;
+    std::vector<std::string> known = remembered(), kept;
+    for (const std::string& m : known)
+        if (m != real && m != remembered_line(mount_point)) kept.push_back(m);
+    if (kept == known) return false;
+    keep(kept);
+    return true;
+}
+
+std::vector<std::string> remembered_disks() { return remembered(); }
+
+std::string missing_folder(const std::string& file) {
+    std::error_code ec;
+    fs::path p = fs::absolute(file, ec);
+    if (ec) p = file;
+    fs::path at;
+    for (const fs::path& part : p.lexically_normal().parent_path()) {
+        at /= part;
+        struct stat st {};
+        if (::stat(at.c_str(), &st) != 0 && (errno == ENOENT)) return at.string();
+    }
+    return "";
+}
+
+std::optional<std::string> full_disk(const std::string& path) {
+    constexpr std::uintmax_t kRoomToWork = 1024 * 1024;
+    const std::string real = real_path(path);
+    fs::path at = real;
+    struct statvfs room {};
+    while (::statvfs(at.c_str(), &room) != 0) {
+        if (errno != ENOENT || !at.has_relative_path()) return std::nullopt;
+        at = at.parent_path();
+    }
+    const std::uintmax_t left = std::uintmax_t(room.f_bavail) * room.f_frsize;
+    if (left >= kRoomToWork) return std::nullopt;
+    return mount_of(real, mount_facts());
+}
+
+std::string full_disk_words(const std::string& mount_point) {
+    return "its disk (mounted at " + mount_point + ") is full";
+}
+
+std::string missing_folder_words(const std::string& folder) {
+    return "the folder " + folder + " on its path is not there (a disk not mounted, or a folder moved or deleted). "
+           "Make that disk or folder reachable again";
 }
 
 std::string disk_away_words(const DiskAway& away, const std::string& subject) {
@@ -182,7 +278,12 @@ std::string disk_away_words(const DiskAway& away, const std::string& subject) {
 }
 
 std::string disk_away_fix(const DiskAway& away) {
-    return "Mount that disk at " + away.mount_point + " (plug it in)";
+    const std::string mount = "Mount that disk at " + away.mount_point + " (plug it in)";
+    if (away.configured) return mount;
+    // a disk the program remembered may be gone for good: the way out that
+    // keeps the shop as it is
+    return mount + ", or, where no disk belongs there any more, have the program forget it (" + disks_file() +
+           " remembers it): tavrin-setup --forget-disk " + away.mount_point;
 }
 
 }  // namespace db

@@ -9,8 +9,10 @@
 // - one the PC's /etc/fstab names (a disk configured there), or
 // - one the program saw a folder of the shop on before: every folder it is
 //   asked about that is not away has the mount point of the file system it
-//   is on remembered (its disk's), in the file disks_file(). A disk
-//   mounted by hand leaves no trace once it is away; the memory tells it.
+//   is on remembered (its disk's), in the file disks_file(), unless
+//   /etc/fstab names it (fstab tells that disk already, and a memory of it
+//   would outlive its line there). A disk mounted by hand leaves no trace
+//   once it is away; the memory tells it.
 // An existing shop's folders are taken as they are at their first use: the
 // disk they are on then is the one remembered.
 #include <optional>
@@ -31,8 +33,16 @@ MountFacts mount_facts();
 void set_mount_facts(std::optional<MountFacts> facts);
 
 // The mount points remembered: `.tavrin-disks` beside the user's odbc.ini
-// (user_odbc_ini: ~/.tavrin-disks), one a line.
+// (user_odbc_ini: ~/.tavrin-disks), one a line (a "/" or a carriage return
+// at its end read as the folder it names). Programs that add to it at once
+// keep each other's lines (a lock on its folder, held while it is read and
+// written again).
 std::string disks_file();
+// The mount points remembered now.
+std::vector<std::string> remembered_disks();
+// A disk gone for good (tavrin-setup --forget-disk): its mount point is no
+// longer remembered. False when it was not.
+bool forget_disk(const std::string& mount_point);
 
 // A folder on a disk that is away: the folder asked about and the mount
 // point its disk belongs at, where nothing is mounted now.
@@ -52,11 +62,30 @@ std::optional<DiskAway> use_folder(const std::string& folder);
 // disk it is on now remembered. One that /etc/fstab names stays.
 void forget_disks_above(const std::string& folder);
 
+// The first folder on the path to `file` that is not there ("" when the
+// file's folder is there): where the data source names a file, a disk or
+// folder that is away, never one to make.
+std::string missing_folder(const std::string& file);
+// "the folder <folder> on its path is not there (a disk not mounted, or a
+// folder moved or deleted). Make that disk or folder reachable again"
+std::string missing_folder_words(const std::string& folder);
+
+// The mount point of the disk that holds `path` (the nearest folder of its
+// path that is there) where that disk is full: less room left on it for
+// this user than a start or an upgrade of the shop's database needs to
+// write its log and its copy (a megabyte); none where it has that room.
+// Asked after a write failed, to say why.
+std::optional<std::string> full_disk(const std::string& path);
+// "its disk (mounted at <mount point>) is full", as a save says it.
+std::string full_disk_words(const std::string& mount_point);
+
 // "<folder> is on a disk that is not mounted: nothing is mounted at <mount
 // point>, where that disk belongs" (" (as /etc/fstab says)" after it for a
 // disk configured there); `subject` in place of the folder when given.
 std::string disk_away_words(const DiskAway& away, const std::string& subject = "");
-// What to do: "Mount that disk at <mount point> (plug it in)".
+// What to do: "Mount that disk at <mount point> (plug it in)"; for a disk
+// only remembered (it may be gone for good), with the memory named and the
+// command that forgets it (tavrin-setup --forget-disk <mount point>).
 std::string disk_away_fix(const DiskAway& away);
 
 }  // namespace db

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "platform/db/connection.h"
+#include "platform/db/data_source.h"
 #include "platform/db/disk.h"
 #include "platform/rt/error.h"
 
@@ -214,7 +215,18 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     // there would be hidden by the disk once it is mounted again. A shop
     // moved to another disk on purpose says so.
     if (disk == RestoreDisk::New) forget_disks_above(data.string());
-    if (const std::optional<DiskAway> away = use_folder(data.string()))
+    if (const std::optional<DiskAway> away = use_folder(data.string())) {
+        // a move on purpose cannot go under a mount point /etc/fstab names:
+        // that disk, once mounted, would hide the shop
+        if (disk == RestoreDisk::New && away->configured)
+            throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is under " +
+                              away->mount_point + ", the mount point of a disk /etc/fstab names, and nothing is "
+                              "mounted there now: a shop restored there would be hidden by that disk once it is "
+                              "mounted. "
+                              "Mount that disk at " + away->mount_point + " (plug it in), or, where it is gone for "
+                              "good, take its line out of /etc/fstab (or put a # before it) first, then run "
+                              "tavrin-setup again. Nothing was replaced.",
+                          2};
         throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
                                                  named.string()) +
                           "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again." +
@@ -223,6 +235,7 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                                : " If the shop moves to another disk on purpose: tavrin-setup --restore " + backup +
                                      " --new-disk"),
                       2};
+    }
     const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
     // Another user's file (a program or a copy once run with sudo): this
     // user cannot tell whether a program of that user has it open, nor
@@ -241,19 +254,33 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                           "Give it to this user (sudo chown), then run tavrin-setup again. Nothing was replaced."};
     }
 
-    if (named == fs::path(database_file())) {
-        fs::create_directories(data_dir(), ec);
-        if (!fs::is_directory(data_dir(), ec))
-            throw Refused{"cannot reach the data folder " + data_dir() + (ec ? ": " + ec.message() : std::string())};
+    // Once a data source names the shop's file, a folder of its path that
+    // is not there is a disk or folder that is away, never one to make:
+    // only a move to another disk asked for by name, or a restore for a
+    // user with no data source yet (into the data folder), makes it.
+    const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
+    if ((first || disk == RestoreDisk::New) && !fs::is_directory(data, ec)) {
+        const std::string gone = missing_folder(db.string());
+        fs::create_directories(data, ec);
+        if (!fs::is_directory(data, ec))
+            throw Refused{"cannot make the folder " + data.string() + (ec ? ": " + ec.message() : std::string())};
+        // the shop's data is its owner's alone
+        if (!gone.empty()) fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
     }
     // (a disk unplugged: the status of the other commands on a database
     // that is not there)
-    if (!fs::is_directory(data, ec))
-        throw Refused{linked ? "the shop's database " + named.string() + " is a link to " + db.string() +
-                                   ", whose folder " + data.string() + " is not there; nothing was replaced"
-                             : "the folder " + data.string() + " of the shop's database " + named.string() +
-                                   " is not there; nothing was replaced",
+    if (!fs::is_directory(data, ec)) {
+        if (linked)
+            throw Refused{"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
+                              data.string() + " is not there; nothing was replaced",
+                          2};
+        const std::string gone = missing_folder(db.string());
+        throw Refused{"the shop's database " + named.string() + " is not restored: " +
+                          missing_folder_words(gone.empty() ? data.string() : gone) + kRunSetUpAgain +
+                          " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
+                          " --new-disk.) Nothing was replaced.",
                       2};
+    }
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
         throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
     // what an interrupted copy or restore left beside the database

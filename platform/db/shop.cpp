@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -170,6 +171,13 @@ int check_command(std::ostream& out, std::ostream& err) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
     }
+    // a file on the PC's own disk under the mount point of a disk that is
+    // away: the status of a missing shop, as every other command has it
+    if (const std::optional<DiskAway> away = disk_away(fs::path(real_database_file(file)).parent_path().string())) {
+        err << "tavrin-setup: " << disk_away_words(*away, "The shop's database " + file) << ". "
+            << disk_away_fix(*away) << kRunSetUpAgain << " Nothing was checked.\n";
+        return 2;
+    }
     // a file this user may read but not write (another user's, or in a
     // folder of another user's, where its log cannot be made): a read that
     // fails for it is said as the program says it, with the fix
@@ -242,6 +250,27 @@ int check_command(std::ostream& out, std::ostream& err) {
 }
 
 
+int forget_disk_command(const std::string& mount_point, std::ostream& out, std::ostream& err) {
+    if (forget_disk(mount_point)) {
+        out << "tavrin-setup: forgot the disk at " << mount_point << " (" << disks_file()
+            << "): a folder under it that is there is used as a folder of this PC's own disk\n";
+        return 0;
+    }
+    const std::vector<std::string> known = remembered_disks();
+    std::string listed;
+    for (const std::string& m : known) listed += (listed.empty() ? "" : ", ") + m;
+    err << "tavrin-setup: no disk at " << mount_point << " is remembered (" << disks_file() << ": "
+        << (listed.empty() ? std::string("none") : listed) << "); nothing was changed";
+    std::string bare = mount_point;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    const std::vector<std::string> configured = mount_facts().configured;
+    if (std::find(configured.begin(), configured.end(), bare) != configured.end())
+        err << ". /etc/fstab names that disk: the program takes it for away while nothing is mounted there, until "
+               "its line there is taken out";
+    err << "\n";
+    return 1;
+}
+
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool if_missing = false, new_shop = false;
     if (!args.empty() && args[0] == "--reset-password") {
@@ -260,6 +289,13 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         }
         return restore_command(args[1], out, err, schema_dir(), {}, new_disk ? RestoreDisk::New : RestoreDisk::AsBefore);
     }
+    if (!args.empty() && args[0] == "--forget-disk") {
+        if (args.size() != 2 || args[1].empty()) {
+            err << "tavrin-setup: usage: tavrin-setup --forget-disk MOUNT-POINT\n";
+            return 2;
+        }
+        return forget_disk_command(args[1], out, err);
+    }
     if (!args.empty() && args[0] == "--check") {
         if (args.size() != 1) {
             err << "tavrin-setup: usage: tavrin-setup --check\n";
@@ -274,7 +310,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             new_shop = true;
         } else if (a == "-h" || a == "--help") {
             out << "usage: tavrin-setup [--if-missing | --new-shop | --check | --restore BACKUP [--new-disk] |\n"
-                   "                     --reset-password USER]\n"
+                   "                     --reset-password USER | --forget-disk MOUNT-POINT]\n"
                    "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
@@ -286,8 +322,13 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                (the program also does this at its start)\n"
                    "  --new-shop    a new, empty shop in the data folder where the data source names a\n"
                    "                file that is not there; the data source then names the new shop\n"
+                   "                (refused while the data folder is not there: it may be on a disk\n"
+                   "                that is not mounted)\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
+                   "  --forget-disk MOUNT-POINT  the disk that was mounted there is gone for good (the shop's\n"
+                   "                folder under it is on this PC's own disk now): the program no longer takes\n"
+                   "                that folder for one on a disk that is not mounted; nothing else changes\n"
                    "  --check       lists the stored rows of the database the data source \"tavrin\" opens\n"
                    "                that the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
@@ -303,11 +344,13 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                Refused (exit status 2) while a tavrin program has the database open,\n"
                    "                and where the disk the shop's folder was on is not mounted\n"
                    "    --new-disk  the shop's folder is on another disk than before, on purpose: the\n"
-                   "                restore puts the shop there (a disk /etc/fstab names must be mounted)\n";
+                   "                restore puts the shop there, making its folder where it is not there\n"
+                   "                (a disk /etc/fstab names must be mounted). Without it a folder of the\n"
+                   "                file's path that is not there is a disk or folder away (exit status 2)\n";
             return 0;
         } else {
             err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --new-shop | "
-                   "--check | --restore BACKUP [--new-disk] | --reset-password USER])\n";
+                   "--check | --restore BACKUP [--new-disk] | --reset-password USER | --forget-disk MOUNT-POINT])\n";
             return 2;
         }
     }
@@ -371,12 +414,22 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
             err << "tavrin-setup: "
                 << (gone ? gone->description : "The shop's database " + named + " is not there.")
                 << " Nothing was created.";
-            // (a new shop goes into the data folder: not where a disk is away)
-            if (!disk_away(data_dir()))
+            // (a new shop goes into the data folder: not where a disk is
+            // away, nor where that folder is not there)
+            if (fs::is_directory(data_dir(), seen) && !disk_away(data_dir()))
                 err << " To start a new, empty shop in " << data_dir() << " instead: tavrin-setup --new-shop";
             err << "\n";
             return 2;
         }
+        // a new shop over a registered one goes into a folder that is there:
+        // one that is not may be a disk that is away (only a first set-up
+        // makes the shop's folders)
+        if (!named.empty() && new_shop)
+            if (const std::string gone = missing_folder(file); !gone.empty()) {
+                err << "tavrin-setup: The new shop " << file << " is not made: " << missing_folder_words(gone)
+                    << kRunSetUpAgain << " Nothing was created.\n";
+                return 2;
+            }
         // nothing is made or changed in a folder whose disk is away
         const std::string folder = fs::path(real_database_file(file)).parent_path().string();
         if (const std::optional<DiskAway> away = use_folder(folder)) {
@@ -425,6 +478,10 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                 break;
             }
             return 0;
+        }
+        if (const std::optional<std::string> why = folder_not_written(file, kRunSetUpAgain)) {
+            err << "tavrin-setup: The shop's database " << file << " cannot be made" << *why << " Nothing was created.\n";
+            return 1;
         }
         const char* given = std::getenv("TAVRIN_ADMIN_PASSWORD");
         std::string password = given && *given ? given : generate_password();

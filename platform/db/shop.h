@@ -32,12 +32,18 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // changing nothing. Returns 0 when there is none, 1 when there is any (or
 // the database is older than the schema, or the file is one this user may
 // not read: said as the program says it, whose file it is and the fix), 2
-// when the database is not there (said with the way back), cannot be read
+// when the database is not there (said with the way back) or is on a disk
+// that is away (disk.h: a copy under the empty mount point), cannot be read
 // as a database, has no schema version or is newer than the schema, or the
 // schema folder cannot be read (schema_files). --if-missing and
 // --reset-password refuse a file this user may not read in the same words
 // (status 1); on a file that is not there every command has status 2.
 int check_command(std::ostream& out, std::ostream& err);
+
+// "tavrin-setup --forget-disk MOUNT-POINT": a disk remembered (disk.h)
+// that is gone for good is forgotten (0); one not remembered is said, with
+// what is remembered and whether /etc/fstab names it (1).
+int forget_disk_command(const std::string& mount_point, std::ostream& out, std::ostream& err);
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

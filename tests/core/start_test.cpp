@@ -24,6 +24,7 @@
 #include "form/stock/frmpb.h"
 #include "form/domain/till.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/db/password.h"
 
 #include <fcntl.h>
@@ -535,12 +536,16 @@ TEST_F(SplashTest, ADatabaseThatIsNotThereIsSaidBeforeAnythingIsMadeBesideIt) {
     const std::string disk = dir_.file("disk"), file = disk + "/shop.db";
     db::register_dsn(std::getenv("ODBCINI"), "tavrin_gone", file);
     set_dsn_override("tavrin_gone");
-    const std::string said = "Not Connection Database\nThe shop's database " + file +
-                             " cannot be opened: it is not there. Make the disk or folder that holds it reachable "
-                             "again, or restore the shop there (tavrin-setup --restore BACKUP).";
     for (const bool folder_there : {false, true}) {
         SCOPED_TRACE(folder_there ? "the folder there, the file not" : "the folder gone");
         if (folder_there) fs::create_directories(disk);
+        // a restore is advised only where it would make no folder
+        const std::string said =
+            "Not Connection Database\nThe shop's database " + file + " cannot be opened: " +
+            (folder_there ? "it is not there. Make the disk or folder that holds it reachable again, or restore the "
+                            "shop there (tavrin-setup --restore BACKUP)."
+                          : "the folder " + disk + " on its path is not there (a disk not mounted, or a folder moved "
+                            "or deleted). Make that disk or folder reachable again, then start the program again.");
         boxes().clear();
         ui::reset_program_ended();
         EXPECT_TRUE(ends_program([] { end_on_missing_database(); }));
@@ -604,15 +609,19 @@ TEST_F(SplashTest, TheStartBeforeSetUpOrOnADiskThatIsAwayMakesNothing) {
         ui::reset_program_ended();
         EXPECT_TRUE(ends_program([] { end_on_missing_database(); }));
         EXPECT_EQ(ui::program_end_status(), 1);
+        // (remembered only, the disk may be gone for good: the memory and
+        // the command that forgets it are named)
+        const std::string fix = "Mount that disk at " + mount_point + " (plug it in), or, where no disk belongs "
+                                "there any more, have the program forget it (" + db::disks_file() +
+                                " remembers it): tavrin-setup --forget-disk " + mount_point +
+                                ", then start the program again.";
         const std::string said =
             copy_under_it ? "Not Connection Database\nThe shop's folder " + mount_point +
                                 " is on a disk that is not mounted: nothing is mounted at " + mount_point +
-                                ", where that disk belongs: nothing was opened or written there. Mount that disk at " +
-                                mount_point + " (plug it in), then start the program again."
+                                ", where that disk belongs: nothing was opened or written there. " + fix
                           : "Not Connection Database\nThe shop's database " + file +
                                 " cannot be opened: it is on a disk that is not mounted: nothing is mounted at " +
-                                mount_point + ", where that disk belongs. Mount that disk at " + mount_point +
-                                " (plug it in), then start the program again.";
+                                mount_point + ", where that disk belongs. " + fix;
         EXPECT_EQ(box_texts(), std::vector<std::string>{said});
         EXPECT_EQ(fs::exists(file), copy_under_it);
         EXPECT_EQ(fs::is_empty(disk.mount_point()), !copy_under_it);

@@ -4,12 +4,20 @@
 // the tests stand in for, and from the mount points it remembers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/db/disk.h"
+#include "support/children.h"
 #include "support/fixture.h"
 #include "support/stand_in_disk.h"
 
@@ -61,7 +69,12 @@ TEST_F(DiskAwayTest, AFolderSeenOnAMountedDiskIsAwayOnceItsMountPointIsEmpty) {
         EXPECT_FALSE(away->configured);
         EXPECT_EQ(db::disk_away_words(*away), folder + " is on a disk that is not mounted: nothing is mounted at " +
                                                   away->mount_point + ", where that disk belongs");
-        EXPECT_EQ(db::disk_away_fix(*away), "Mount that disk at " + away->mount_point + " (plug it in)");
+        // remembered only: it may be gone for good, and the way out that
+        // keeps the shop is named with the memory
+        EXPECT_EQ(db::disk_away_fix(*away), "Mount that disk at " + away->mount_point +
+                                                " (plug it in), or, where no disk belongs there any more, have the "
+                                                "program forget it (" + db::disks_file() +
+                                                " remembers it): tavrin-setup --forget-disk " + away->mount_point);
     }
     EXPECT_EQ(away_at(dir_.file("media")), "");
     EXPECT_EQ(away_at(dir_.file("media/usb2")), "");
@@ -84,6 +97,7 @@ TEST_F(DiskAwayTest, FstabNamesADiskTheOuterDiskIsNamedAndAMoveForgetsTheRemembe
     EXPECT_EQ(away->mount_point, fs::weakly_canonical(shop.mount_point()).string());
     EXPECT_TRUE(away->configured);
     EXPECT_NE(db::disk_away_words(*away).find(", where that disk belongs (as /etc/fstab says)"), std::string::npos);
+    EXPECT_EQ(db::disk_away_fix(*away), "Mount that disk at " + away->mount_point + " (plug it in)");
 
     StandInDisk usb(dir_.file("media/usb"));
     EXPECT_FALSE(db::use_folder(usb.mount_point()));
@@ -93,4 +107,97 @@ TEST_F(DiskAwayTest, FstabNamesADiskTheOuterDiskIsNamedAndAMoveForgetsTheRemembe
     EXPECT_EQ(away_at(usb.mount_point()), "");
     db::forget_disks_above(shop.mount_point());
     EXPECT_NE(away_at(shop.mount_point()), "");
+}
+
+namespace {
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+// A disk /etc/fstab names is told by fstab alone: remembered, it would
+// lock the shop out once the home folder is on a PC where that line is
+// gone. Its folders used, nothing of it is kept, and a memory of it from
+// before is dropped at the next use of any folder.
+TEST_F(DiskAwayTest, AMountPointFstabNamesIsNotRemembered) {
+    StandInDisk home(dir_.file("home"), true);
+    { std::ofstream(db::disks_file()) << fs::weakly_canonical(home.mount_point()).string() << "\n"; }
+    StandInDisk usb(dir_.file("media/usb"));
+    EXPECT_FALSE(db::use_folder(home.mount_point() + "/anna/shop"));
+    EXPECT_FALSE(db::use_folder(usb.mount_point()));
+    EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{fs::weakly_canonical(usb.mount_point()).string()});
+}
+
+// A remembered line as the folder it names, whatever ends it (an editor's
+// carriage return, a "/", a blank): the disk is away at its mount point.
+TEST_F(DiskAwayTest, ARememberedLineIsReadAsTheFolderItNames) {
+    StandInDisk usb(dir_.file("media/usb"));
+    usb.unmount();
+    const std::string mount = fs::weakly_canonical(usb.mount_point()).string();
+    for (const std::string& line : {mount + "\r", mount + "/", mount + "/\r", mount + " ", mount + "//"}) {
+        SCOPED_TRACE(line);
+        { std::ofstream(db::disks_file()) << "/srv/other\n" << line << "\n"; }
+        EXPECT_EQ(away_at(usb.mount_point() + "/shop/data"), mount);
+        EXPECT_EQ(db::remembered_disks(), (std::vector<std::string>{"/srv/other", mount}));
+    }
+}
+
+// A disk gone for good is forgotten by name (its mount point as remembered,
+// or with a "/" after it): a folder under it is no longer away. One not
+// remembered is not.
+TEST_F(DiskAwayTest, ADiskForgottenIsNoLongerAway) {
+    StandInDisk usb(dir_.file("media/usb")), other(dir_.file("media/other"));
+    EXPECT_FALSE(db::use_folder(usb.mount_point() + "/shop"));
+    EXPECT_FALSE(db::use_folder(other.mount_point()));
+    usb.unmount();
+    other.unmount();
+    const std::string mount = fs::weakly_canonical(usb.mount_point()).string();
+    ASSERT_EQ(away_at(usb.mount_point() + "/shop"), mount);
+    EXPECT_TRUE(db::forget_disk(mount + "/"));
+    EXPECT_EQ(away_at(usb.mount_point() + "/shop"), "");
+    EXPECT_NE(away_at(other.mount_point()), "");
+    EXPECT_FALSE(db::forget_disk(mount));
+    EXPECT_FALSE(db::forget_disk(dir_.file("media")));
+}
+
+// Programs that each use a folder of a disk of their own at the same moment
+// keep every one of those disks in the memory: each adds to what the others
+// wrote, none writes over it.
+TEST_F(DiskAwayTest, ProgramsAddingDisksAtOnceKeepThemAll) {
+    constexpr int kPrograms = 8;
+    std::vector<std::unique_ptr<StandInDisk>> disks;
+    std::vector<std::string> mounts;
+    for (int i = 0; i < kPrograms; ++i) {
+        disks.push_back(std::make_unique<StandInDisk>(dir_.file("media/usb" + std::to_string(i))));
+        mounts.push_back(fs::weakly_canonical(disks.back()->mount_point()).string());
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove(db::disks_file());
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        testing_support::Children children;
+        std::vector<pid_t> started;
+        for (int i = 0; i < kPrograms; ++i) {
+            const pid_t child = children.fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(go[1]);
+                char c;
+                (void)!read(go[0], &c, 1);  // all at once, when the pipe closes
+                _exit(db::use_folder(mounts[std::size_t(i)] + "/backups") ? 1 : 0);
+            }
+            started.push_back(child);
+        }
+        close(go[0]);
+        close(go[1]);
+        for (const pid_t child : started) {
+            const int status = children.wait(child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        std::vector<std::string> kept = db::remembered_disks();
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, mounts) << read_text(db::disks_file());
+    }
 }

@@ -121,6 +121,18 @@ said=$(TAVRIN_ROOT="$tmp/unplugged-root" ODBCINI="$tmp/unplugged.ini" "$p/bin/ta
   { echo "$said"; fail "--restore onto the disk that is gone was not refused"; }
 [ ! -e "$tmp/unplugged" ] || fail "--restore made $tmp/unplugged"
 
+# a shop on a disk the program remembers, not mounted now (its mount point
+# an empty folder): a picture of a window is refused as the start is, no
+# template written there
+mkdir "$tmp/away-disk"
+printf '%s\n' "$tmp/away-disk" > "$tmp/.tavrin-disks"
+printf '[tavrin]\nDriver=SQLite3\nDatabase=%s\n' "$tmp/away-disk/shop/data/tavrin.db" > "$tmp/away.ini"
+TAVRIN_ROOT="$tmp/away-disk/shop" ODBCINI="$tmp/away.ini" QT_QPA_PLATFORM=offscreen \
+  "$p/bin/tavrin" --screenshot FRMLOGIN "$tmp/away.png" > away.out 2>&1 &&
+  { cat away.out; fail "--screenshot of a shop on a disk that is away was not refused"; }
+[ -z "$(ls -A "$tmp/away-disk")" ] || fail "--screenshot wrote under the mount point of a disk that is away"
+rm "$tmp/.tavrin-disks"
+
 # a schema folder the shop's user may not read: each command that needs it
 # says so in plain words and fails, without an abort (run as another user,
 # where this runs as root)

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -472,20 +473,30 @@ TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNot
     const std::string disk = dir_.file("disk"), file = disk + "/shop.db";
     db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
     const std::string ini = read_file(dir_.file("odbc.ini"));
-    const std::string gone = "The shop's database " + file + " cannot be opened: it is not there. " +
-                             db::missing_database_fix();
+    // the folder there: the file is what is missing, and a restore there the
+    // way back; the folder gone: that folder is named, a disk or folder
+    // away, and nothing advises what would make it anew
+    const std::string gone_file = "The shop's database " + file + " cannot be opened: it is not there. " +
+                                  db::missing_database_fix();
+    const std::string gone_folder = "The shop's database " + file + " cannot be opened: the folder " + disk +
+                                    " on its path is not there (a disk not mounted, or a folder moved or deleted). "
+                                    "Make that disk or folder reachable again, then run tavrin-setup again.";
+    const std::string new_shop = " To start a new, empty shop in " + dir_.file("data") + " instead: tavrin-setup --new-shop";
     struct Case {
         std::vector<std::string> args;
-        std::string said;
+        std::string folder_gone, folder_there;
     };
     const Case cases[] = {
-        {{}, gone + " Nothing was created. To start a new, empty shop in " + dir_.file("data") +
-                 " instead: tavrin-setup --new-shop"},
-        {{"--if-missing"}, gone + " Nothing was created. To start a new, empty shop in " + dir_.file("data") +
-                               " instead: tavrin-setup --new-shop"},
-        {{"--check"}, gone + " Nothing was checked."},
-        {{"--reset-password", "Admin"}, gone + " Nothing was changed."},
-        {{"--restore", backup}, "the folder " + disk + " of the shop's database " + file + " is not there"},
+        {{}, gone_folder + " Nothing was created." + new_shop, gone_file + " Nothing was created." + new_shop},
+        {{"--if-missing"}, gone_folder + " Nothing was created." + new_shop, gone_file + " Nothing was created." + new_shop},
+        {{"--check"}, gone_folder + " Nothing was checked.", gone_file + " Nothing was checked."},
+        {{"--reset-password", "Admin"}, gone_folder + " Nothing was changed.", gone_file + " Nothing was changed."},
+        {{"--restore", backup},
+         "the shop's database " + file + " is not restored: the folder " + disk +
+             " on its path is not there (a disk not mounted, or a folder moved or deleted). Make that disk or folder "
+             "reachable again, then run tavrin-setup again. (A shop moved to another disk on purpose: tavrin-setup "
+             "--restore " + backup + " --new-disk.) Nothing was replaced.",
+         ""},
     };
     for (const bool folder_there : {false, true}) {
         if (folder_there) fs::create_directories(disk);
@@ -494,8 +505,7 @@ TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNot
                          (c.args.empty() ? "set-up" : c.args[0]));
             if (folder_there && c.args.size() == 2 && c.args[0] == "--restore") continue;
             EXPECT_EQ(run(c.args), 2) << out_.str() << err_.str();
-            EXPECT_EQ(err_.str().rfind("tavrin-setup: ", 0), 0u) << err_.str();
-            EXPECT_NE(err_.str().find(c.said), std::string::npos) << err_.str();
+            EXPECT_EQ(err_.str(), "tavrin-setup: " + (folder_there ? c.folder_there : c.folder_gone) + "\n");
             EXPECT_EQ(fs::exists(disk), folder_there);
             if (folder_there) {
                 EXPECT_TRUE(fs::is_empty(disk));
@@ -1046,9 +1056,14 @@ TEST_F(SetupCommand, NoCommandWritesUnderTheMountPointOfADiskThatIsAway) {
                                       ", where that disk belongs"),
                       std::string::npos)
                 << err_.str();
-            EXPECT_NE(err_.str().find("Mount that disk at " + mount_point + " (plug it in), then run tavrin-setup again"),
-                      std::string::npos)
-                << err_.str();
+            // a disk only remembered may be gone for good: the way out that
+            // keeps the shop is named with it
+            const std::string fix = "Mount that disk at " + mount_point + " (plug it in)" +
+                                    (in_fstab ? std::string()
+                                              : ", or, where no disk belongs there any more, have the program forget "
+                                                "it (" + dir_.file(".tavrin-disks") +
+                                                    " remembers it): tavrin-setup --forget-disk " + mount_point);
+            EXPECT_NE(err_.str().find(fix + ", then run tavrin-setup again"), std::string::npos) << err_.str();
             // no new shop offered where a disk is away
             EXPECT_EQ(err_.str().find("--new-shop"), std::string::npos) << err_.str();
             EXPECT_TRUE(fs::is_empty(mnt));
@@ -1080,7 +1095,9 @@ TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPur
     EXPECT_EQ(err_.str(), "tavrin-setup: the folder " + mount_point + " of the shop's database " + file +
                               " is on a disk that is not mounted: nothing is mounted at " + mount_point +
                               ", where that disk belongs; nothing was replaced. Mount that disk at " + mount_point +
-                              " (plug it in), then run tavrin-setup again. If the shop moves to another disk on "
+                              " (plug it in), or, where no disk belongs there any more, have the program forget it (" +
+                              dir_.file(".tavrin-disks") + " remembers it): tavrin-setup --forget-disk " + mount_point +
+                              ", then run tavrin-setup again. If the shop moves to another disk on "
                               "purpose: tavrin-setup --restore " + backup + " --new-disk\n");
     EXPECT_TRUE(fs::is_empty(disk.mount_point()));
     // the program's own words at its start name the disk
@@ -1088,12 +1105,147 @@ TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPur
     ASSERT_TRUE(said);
     EXPECT_EQ(said->description, "The shop's database " + file + " cannot be opened: it is on a disk that is not "
                                  "mounted: nothing is mounted at " + mount_point + ", where that disk belongs. Mount "
-                                 "that disk at " + mount_point + " (plug it in), then start the program again.");
+                                 "that disk at " + mount_point + " (plug it in), or, where no disk belongs there any "
+                                 "more, have the program forget it (" + dir_.file(".tavrin-disks") +
+                                 " remembers it): tavrin-setup --forget-disk " + mount_point +
+                                 ", then start the program again.");
 
     EXPECT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
     EXPECT_NE(out_.str().find("restored " + backup + " into " + mount_point + "/tavrin.db"), std::string::npos);
     EXPECT_EQ(run({"--check"}), 0) << err_.str();
     EXPECT_EQ(run({"--restore", backup, "--new-disk", "x"}), 2);
+}
+
+// A disk the program does not know (mounted by hand, its memory lost) that
+// is away: its mount point is an empty folder, and the shop's folder under
+// it is not there. No command makes that folder: each names it with the
+// disk or folder to make reachable again and ends with status 2, and
+// nothing advises a restore or a new shop that would make it; the disk
+// mounted again, the shop is as it was. A move to another disk asked for
+// by name makes it.
+TEST_F(SetupCommand, NoCommandMakesTheMissingFolderOfTheShopsFile) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    const std::string backup = dir_.file("backup.dat");
+    struct Layout {
+        const char* what;
+        std::string root;     // TAVRIN_ROOT under the mount point
+        std::string missing;  // the first folder not there once it is away
+    };
+    const std::string mnt = dir_.file("mnt");
+    for (const Layout& l : {Layout{"the shop's folder on the disk", mnt + "/tavrin", mnt + "/tavrin"},
+                            Layout{"the disk the shop's folder", mnt, mnt + "/data"}}) {
+        SCOPED_TRACE(l.what);
+        testing_support::StandInDisk disk(mnt);
+        ScopedEnv root("TAVRIN_ROOT", l.root);
+        const std::string file = l.root + "/data/tavrin.db";
+        fs::remove(dir_.file("odbc.ini"));
+        ASSERT_EQ(run({}), 0) << err_.str();
+        fs::remove(backup);
+        db::copy_database(file, backup);
+        fs::remove(dir_.file(".tavrin-disks"));  // nothing tells the disk
+        const std::string ini = read_file(dir_.file("odbc.ini"));
+        disk.unmount();
+        const std::string folder = "the folder " + l.missing +
+                                   " on its path is not there (a disk not mounted, or a folder moved or deleted). Make "
+                                   "that disk or folder reachable again, then run tavrin-setup again.";
+        const std::string opened = "The shop's database " + file + " cannot be opened: " + folder;
+        struct Case {
+            std::vector<std::string> args;
+            std::string said;
+        };
+        const Case cases[] = {
+            {{}, opened + " Nothing was created."},
+            {{"--if-missing"}, opened + " Nothing was created."},
+            {{"--check"}, opened + " Nothing was checked."},
+            {{"--reset-password", "Admin"}, opened + " Nothing was changed."},
+            {{"--restore", backup},
+             "the shop's database " + file + " is not restored: " + folder +
+                 " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
+                 " --new-disk.) Nothing was replaced."},
+            {{"--new-shop"}, "The new shop " + file + " is not made: " + folder + " Nothing was created."},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.args.empty() ? "set-up" : c.args[0]);
+            EXPECT_EQ(run(c.args), 2) << out_.str() << err_.str();
+            EXPECT_EQ(err_.str(), "tavrin-setup: " + c.said + "\n");
+            EXPECT_TRUE(fs::is_empty(mnt));
+            EXPECT_EQ(read_file(dir_.file("odbc.ini")), ini);
+        }
+        // the program's start says it the same way, with no restore advised
+        const std::optional<rt::Error> said = db::unopenable_database(file);
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->description, "The shop's database " + file + " cannot be opened: the folder " + l.missing +
+                                         " on its path is not there (a disk not mounted, or a folder moved or "
+                                         "deleted). Make that disk or folder reachable again, then start the "
+                                         "program again.");
+        disk.mount();
+        EXPECT_FALSE(fs::exists(mnt + ".hidden"));
+        EXPECT_EQ(run({"--check"}), 0) << err_.str();
+        disk.unmount();
+        EXPECT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
+        EXPECT_NE(out_.str().find("restored " + backup + " into " + fs::weakly_canonical(file).string()),
+                  std::string::npos)
+            << out_.str();
+        EXPECT_EQ(run({"--check"}), 0) << err_.str();
+        fs::remove_all(mnt);
+        fs::create_directory(mnt);
+        disk.mount();
+    }
+}
+
+// A disk remembered above a sound shop with nothing mounted there now (the
+// home folder taken to a PC where it is no disk of its own): every command
+// refuses with status 2 (--check too) and names the memory and the command
+// that forgets a disk gone for good; forgotten, the shop is used as it is,
+// nothing else changed. A disk /etc/fstab names is not moved onto by a
+// restore that says the shop moved: that disk would hide it.
+TEST_F(SetupCommand, ADiskRememberedAboveASoundShopIsForgottenBySetUp) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    const std::string above = fs::weakly_canonical(dir_.path()).string();
+    { std::ofstream(dir_.file(".tavrin-disks")) << "/srv/kept\n" << above << "/\n"; }
+    const std::string before = read_file(db_file());
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--if-missing"}, {"--check"}, {"--reset-password", "Admin"}, {"--restore", backup}}) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(run(args), 2) << out_.str() << err_.str();
+        EXPECT_NE(err_.str().find("nothing is mounted at " + above + ", where that disk belongs"), std::string::npos)
+            << err_.str();
+        EXPECT_NE(err_.str().find("have the program forget it (" + dir_.file(".tavrin-disks") +
+                                  " remembers it): tavrin-setup --forget-disk " + above + ", then run tavrin-setup again"),
+                  std::string::npos)
+            << err_.str();
+    }
+    EXPECT_EQ(read_file(db_file()), before);
+    EXPECT_EQ(run({"--forget-disk", above + "/"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "tavrin-setup: forgot the disk at " + above + "/ (" + dir_.file(".tavrin-disks") +
+                              "): a folder under it that is there is used as a folder of this PC's own disk\n");
+    EXPECT_EQ(read_file(dir_.file(".tavrin-disks")).rfind("/srv/kept\n", 0), 0u);
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(run({"--forget-disk", above}), 1);
+    EXPECT_EQ(err_.str().rfind("tavrin-setup: no disk at " + above + " is remembered (", 0), 0u) << err_.str();
+
+    testing_support::StandInDisk disk(dir_.file("fstab-disk"), true);
+    const std::string mount_point = fs::weakly_canonical(disk.mount_point()).string();
+    const std::string file = disk.mount_point() + "/shop/tavrin.db";
+    fs::create_directories(disk.mount_point() + "/shop");
+    fs::rename(db_file(), file);
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    ASSERT_EQ(run({"--if-missing"}), 0) << err_.str();
+    disk.unmount();
+    EXPECT_EQ(run({"--restore", backup, "--new-disk"}), 2);
+    EXPECT_EQ(err_.str(), "tavrin-setup: the folder " + mount_point + "/shop of the shop's database " + file +
+                              " is under " + mount_point + ", the mount point of a disk /etc/fstab names, and "
+                              "nothing is mounted there now: a shop restored there would be hidden by that disk once "
+                              "it is mounted. Mount that disk at " + mount_point + " (plug it in), or, where it is gone for "
+                              "good, take its line out of /etc/fstab (or put a # before it) first, then run "
+                              "tavrin-setup again. Nothing was replaced.\n");
+    EXPECT_TRUE(fs::is_empty(disk.mount_point()));
+    EXPECT_EQ(run({"--forget-disk", mount_point}), 1);
+    EXPECT_NE(err_.str().find("/etc/fstab names that disk"), std::string::npos) << err_.str();
 }
 
 // Once the data source names a file, that file is the shop: a file that is
@@ -1216,4 +1368,93 @@ TEST_F(SetupCommand, AShopOfAnotherUserIsSaidWithWhoseItIsAndTheFixByEveryComman
               0u)
         << err_.str();
     EXPECT_FALSE(fs::exists(locked + "/new"));
+}
+
+// A first set-up in a shop folder of root's that the shop's user may enter
+// but not write (made with sudo), or with its data folder root's too: said
+// naming the folder, its owner and the fix, status 1, nothing made (run as
+// root, set-up takes the rights of user 65534).
+TEST_F(SetupCommand, AFirstSetUpInAFolderOfAnotherUserSaysWhoseItIsAndTheFix) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to stand for another user";
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    fs::copy(kSchema, dir_.file("schema"), fs::copy_options::recursive);
+    ScopedEnv schema("TAVRIN_SCHEMA_DIR", dir_.file("schema"));
+    const uid_t user = 65534;
+    const passwd* entry = getpwuid(user);
+    const std::string name = entry ? entry->pw_name : "uid 65534";
+    for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+        ASSERT_EQ(lchown(e.path().c_str(), user, user), 0) << e.path();
+    ASSERT_EQ(chown(dir_.path().c_str(), user, user), 0);
+    const std::string shop = dir_.file("shop");
+    ScopedEnv root("TAVRIN_ROOT", shop);
+    const auto roots = [](const std::string& folder) {
+        fs::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), 0, 0), 0);
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    };
+    for (const std::string& folder : {shop, shop + "/data"}) {
+        SCOPED_TRACE(folder);
+        roots(folder);
+        EXPECT_EQ(setresuid(user, user, 0), 0);
+        const int status = run({});
+        EXPECT_EQ(setresuid(0, 0, 0), 0);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(err_.str(), "tavrin-setup: The shop's database " + shop + "/data/tavrin.db cannot be made by user \"" +
+                                  name + "\": the folder " + folder + " on its path belongs to user \"root\", who "
+                                  "lets no other user write in it. Give it to user \"" + name + "\" (sudo chown " +
+                                  name + " " + folder + "), then run tavrin-setup again. Nothing was created.\n");
+        EXPECT_FALSE(fs::exists(dir_.file("odbc.ini")));
+        EXPECT_FALSE(fs::exists(shop + "/data/tavrin.db"));
+    }
+}
+
+// An older shop on a disk with no room left: the upgrade's first write
+// fails in the engine's words ("disk I/O error"), and the open for the
+// program's start finds its log cannot be made. Both say the disk is full,
+// naming it, as a save does, and nothing in the shop is changed. The disk
+// is a small tmpfs the test mounts (root only).
+TEST_F(SetupCommand, AnUpgradeOnAFullDiskSaysTheDiskIsFull) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a disk of its own";
+    const std::string disk = dir_.file("small");
+    fs::create_directory(disk);
+    if (mount("tavrin-test", disk.c_str(), "tmpfs", 0, "size=2m") != 0) GTEST_SKIP() << "no tmpfs to mount here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    TempDir old_schema;
+    for (auto& e : fs::directory_iterator(kSchema)) {
+        const auto name = e.path().filename().string();
+        if (name.rfind("001_", 0) == 0 || name.rfind("002_", 0) == 0) fs::copy_file(e.path(), old_schema.file(name));
+    }
+    const std::string file = disk + "/data/tavrin.db";
+    ScopedEnv root("TAVRIN_ROOT", disk);
+    db::create_database(file, old_schema.path());
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    {
+        // the rest of the disk taken
+        std::ofstream filler(disk + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    const std::string before = read_file(file);
+    EXPECT_EQ(run({"--if-missing"}), 1);
+    EXPECT_EQ(err_.str(), "tavrin-setup: The shop's database " + file + " could not be brought up to date: its disk "
+                          "(mounted at " + disk + ") is full. Nothing in it was changed; make room on that disk, then "
+                          "start the program again (or run tavrin-setup --if-missing).\n");
+    try {
+        db::Connection c;
+        c.open("DSN=tavrin");
+        ADD_FAILURE() << "a shop whose log cannot be made opened";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number, rt::ErrDbDiskFull);
+        EXPECT_EQ(e.description, "The shop's database " + file + " cannot be written: its disk (mounted at " + disk +
+                                     ") is full. Make room on that disk, then start the program again.");
+    }
+    EXPECT_EQ(read_file(file), before);
+    fs::remove(disk + "/filler");
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(db::schema_version(file), db::newest_schema_version(kSchema));
 }
