@@ -10,10 +10,11 @@
 #include "form/reports/frmsales_return_report.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/reports/frmseles_invo_range.h"
-#include "platform/report/engine.h"
 #include "platform/db/database.h"
 #include "platform/db/number_bounds.h"
+#include "platform/report/engine.h"
 #include "platform/report/preview.h"
+#include "platform/rt/number_rule.h"
 #include "probe.h"
 
 using namespace testing_support;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "doclist_support.h"
+#include "platform/db/number_bounds.h"
+#include "platform/rt/number_rule.h"
 #include "probe.h"
 
 using namespace doclist;
