@@ -471,7 +471,8 @@ std::vector<Search> searches() {
          {Listed{"sale_invoice", "sales_invoice", {"amount", "gross_sell", "net_sale_amount", "total_qty"}},
           Listed{"seles_return", "seles_return_code", {"Total_amount", "Adjustment", "net_amount", "total_qty"}},
           Listed{"purchase", "purchse_code", {"Total_amount", "total_qty"}},
-          Listed{"puchase_return", "puchase_return_code", {"Total_amount", "returnmoney", "net_amount", "total_qty"}}}) {
+          Listed{"puchase_return", "puchase_return_code",
+                 {"Total_amount", "returnmoney", "net_amount", "total_qty"}}}) {
         const std::string key = d.key;
         for (const char* column : d.columns)
             out.push_back({d.table, key, column,

@@ -808,21 +808,24 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "VALUES ('00101', 'Soap', 1, 5, 10.5, '0', 12.25), ('5', 'Bag', 0, 0, 0.1, '1', 0.2);"
                       "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                       "VALUES ('00101', 'Soap', 7, '0', 12.25, 10.5);"
-                      "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, Total_amount, "
-                      "total_qty) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, 105, 10);"
+                      "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
+                      "Total_amount, total_qty) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, 105, 10);"
                       "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                       "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25), "
                       "('Rtn 00001', '00101', 0, 10.8566, 12.25);"
-                      "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost, amount, gross_sell, "
-                      "net_sale_amount, total_qty) VALUES ('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 24.7, "
-                      "24.7, 3), ('00001', '00002', '5', 1, 0.2, 0, 24.7, 24.7, 24.7, 3);"
+                      "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost, amount, "
+                      "gross_sell, net_sale_amount, total_qty) VALUES "
+                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 24.7, 24.7, 3), "
+                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 24.7, 24.7, 3);"
                       "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
                       "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
                       "VALUES ('00001', 1, '00101', 1, 1.5, 10.5), ('00001', 1, '00101', 2, 0.5, 10.5);"
-                      "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Total_amount, "
-                      "Adjustment, net_amount, total_qty) VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0);"
-                      "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code, Total_amount, "
-                      "returnmoney, net_amount, total_qty) VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0)");
+                      "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
+                      "Total_amount, Adjustment, net_amount, total_qty) "
+                      "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0);"
+                      "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code, "
+                      "Total_amount, returnmoney, net_amount, total_qty) "
+                      "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0)");
     EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
     const std::string sound = dir_.file("sound.db");
