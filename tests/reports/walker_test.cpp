@@ -206,6 +206,30 @@ TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
     }
 }
 
+// A document or a linked one whose date and time another tool left empty
+// (NULL) shows them as empty cells; the list goes on and its totals are
+// whole.
+TEST_P(Walk, AnEmptyDateOrTimeIsAnEmptyCell) {
+    const bool own = GetParam().link_by_own_number;
+    add_party(s(), "P1", "Ann");
+    doc("00001", "100", own ? "" : "K1");
+    doc("00002", "40", own ? "" : "K2");
+    linked(own ? "00001" : "K1", "R1", "7");
+    write_unchecked(std::string("UPDATE ") + s().table + " SET [date] = NULL, [time] = NULL WHERE " + s().number +
+                    " = '00001'; UPDATE " + GetParam().linked().table + " SET [date] = NULL");
+    Result r = run();
+    ASSERT_FALSE(r.stopped) << r.stopped->description;
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0][first_column(s(), From::Link)], own ? "R1" : "K1");
+    for (std::size_t c = 0; c < s().columns.size(); ++c) {
+        const Column& col = s().columns[c];
+        if (col.show != Show::Date && col.show != Show::Time) continue;
+        EXPECT_EQ(r.rows[0][c], "") << col.header;
+        if (col.from == From::Doc) EXPECT_NE(r.rows[1][c], "") << col.header;
+    }
+    EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "140.00");
+}
+
 // A document without a linked one leaves those cells empty and the linked
 // totals at zero; a document without lines in the list is not there.
 TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {
