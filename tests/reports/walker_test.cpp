@@ -225,7 +225,9 @@ TEST_P(Walk, AnEmptyDateOrTimeIsAnEmptyCell) {
         const Column& col = s().columns[c];
         if (col.show != Show::Date && col.show != Show::Time) continue;
         EXPECT_EQ(r.rows[0][c], "") << col.header;
-        if (col.from == From::Doc) EXPECT_NE(r.rows[1][c], "") << col.header;
+        if (col.from == From::Doc) {
+            EXPECT_NE(r.rows[1][c], "") << col.header;
+        }
     }
     EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "140.00");
 }
