@@ -272,9 +272,8 @@ bool stored_null(const Spec& s, const char* field, const ui::ListItem& item) {
 // An empty cell of the column is a figure the list could not know (a
 // stored figure no list can use, a sum that left one out): a sum over the
 // linked documents or a linked document's figure beside a linked document,
-// a document's own figure unless it is a NULL the list shows empty (the
-// invoice list's tax and discount in the list of every invoice), which the
-// document's row tells.
+// a document's own figure unless it is a NULL the list reads as nothing
+// (the invoice list's tax and discount), which the document's row tells.
 bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item) {
     const bool figure = c.show == Show::Money || c.show == Show::Number || c.show == Show::Figure;
     switch (c.from) {

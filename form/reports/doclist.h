@@ -38,6 +38,8 @@ namespace doclist {
 enum class List { All, Pattern, Date, DateRange, Range, Party };
 constexpr unsigned bit(List l) { return 1u << unsigned(l); }
 constexpr unsigned kNoList = 0;
+constexpr unsigned kEveryList = bit(List::All) | bit(List::Pattern) | bit(List::Date) | bit(List::DateRange) |
+                                bit(List::Range) | bit(List::Party);
 // "1" all documents and number range, "2" one date and date range,
 // "3" number pattern, "4" one party.
 const char* mode_of(List l);
@@ -54,7 +56,8 @@ enum class Show {
     Time,    // the date-time text from its eleventh character on
     Money,   // converted strictly to currency, "#,###.00"
     Number,  // converted strictly to a number, plain number text
-    Figure,  // a stored figure as stored (as Stored shows it); empty where
+    Figure,  // a stored figure as stored (a number as Stored shows it, a
+             // text as the figure it reads as, in that form); empty where
              // it is no figure the shop can use, as Money and Number
 };
 
@@ -65,7 +68,10 @@ struct Column {
     const char* field;            // column of the document, party or linked table
     Show show = Show::Stored;
     Show show_in_all = Show::Same;  // the all-documents list shows it so
-    unsigned null_ok_in = kNoList;  // lists where a NULL shows as "" (else: error 94)
+    // lists where a NULL is nothing: an empty cell, empty on paper; in the
+    // others it is a figure the list cannot know, empty on screen and
+    // "unknown" on paper
+    unsigned null_ok_in = kNoList;
 };
 
 struct Total {
@@ -76,7 +82,9 @@ struct Total {
     bool blank_unset = false;     // "" when no value was added
     List alt_list = List::All;    // with alt_format: the format of that list
     const char* alt_format = nullptr;
-    unsigned null_zero_in = kNoList;  // lists where a NULL value counts 0
+    // lists where a NULL value counts 0; in the others it is left out, and
+    // the total says so
+    unsigned null_zero_in = kNoList;
     // a Link total that counts each linked document once, however many
     // documents of the list link to it
     bool once_per_link = false;

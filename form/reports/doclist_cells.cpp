@@ -13,7 +13,6 @@ namespace doclist {
 namespace {
 
 std::string date_text(const db::Value& v) {
-    if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
     if (v.kind() == db::Value::Kind::Date) return v.text();
     auto dt = rt::parse_datetime(v.raw());
     if (!dt) return v.raw();
@@ -45,7 +44,6 @@ const std::string& time_of_day_head() {
 }
 
 std::string time_text(const db::Value& v) {
-    if (v.is_null()) rt::raise(rt::ErrInvalidUseOfNull);
     // a list shows a time on every row: the usual stored form is put
     // without reading it into a time first
     if (v.kind() == db::Value::Kind::Time && plain_time(v.raw())) {
@@ -67,14 +65,12 @@ std::string time_text(const db::Value& v) {
     return t.substr(10);
 }
 
-std::string cell(const db::Value& v, Show show, bool null_ok) {
-    if (v.is_null() && null_ok) return "";
+std::string cell(const db::Value& v, Show show) {
     switch (show) {
     case Show::Date: return date_text(v);
     case Show::Time: return time_text(v);
     case Show::Money:
     case Show::Number: {
-        if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
         // a figure no list can use (a row stored before the database checked
         // its figures, or by another tool) is an empty cell, as every window
         // shows one, and leaves the totals incomplete; the print says
@@ -101,18 +97,32 @@ void put_figure(std::string& out, const std::optional<rt::Currency>& figure, Sho
     else out = rt::shown_text(*figure);
 }
 
+void put_stored_figure(std::string& out, const db::Value& v, const std::optional<rt::Currency>& figure) {
+    if (!figure) {
+        out.clear();
+        return;
+    }
+    switch (v.kind()) {
+    case db::Value::Kind::Integer: out.assign(v.raw()); return;
+    case db::Value::Kind::Real: rt::put_shown(out, v.raw()); return;
+    // a text another tool wrote ("1,250.00 ", " 40") shows as the figure
+    // it reads as, in the form of a stored number: never in the marks of
+    // the desktop it was written on
+    default: put_figure(out, figure, Show::Number); return;
+    }
+}
+
 // The same into `out`: a stored text or number shown as it is (most cells
 // of a long list) copied without a string of its own.
-void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
+void put_cell(std::string& out, const db::Value& v, Show show) {
     const auto kind = v.kind();
+    if (v.is_null()) {
+        out.clear();  // an empty column is an empty cell
+        return;
+    }
     if (show == Show::Figure) {
-        // a figure no list can use is an empty cell, as Money and Number
-        // show one; a NULL shows as it always did
-        if (!db::figure(v)) {
-            out.clear();
-            return;
-        }
-        show = Show::Stored;
+        put_stored_figure(out, v, db::figure(v));
+        return;
     }
     if (show == Show::Same || show == Show::Stored) {
         if (kind == db::Value::Kind::Text || kind == db::Value::Kind::Integer) {
@@ -124,7 +134,7 @@ void put_cell(std::string& out, const db::Value& v, Show show, bool null_ok) {
             return;
         }
     }
-    out = cell(v, show, null_ok);
+    out = cell(v, show);
 }
 
 }  // namespace doclist

@@ -7,6 +7,9 @@ namespace doclist {
 namespace {
 constexpr int L = ui::lvwColumnLeft, R = ui::lvwColumnRight, C = ui::lvwColumnCenter;
 constexpr unsigned kAll = bit(List::All);
+// an invoice without a tax or discount figure (an older tool's row) has
+// none: every list shows it empty and counts it 0
+constexpr unsigned kNoneWhenEmpty = kEveryList;
 // what every return of an invoice gave back and took back, each line once
 constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_left},
                                    {"returned", &return_sums::qty_units, &return_sums::qty_left}};
@@ -36,10 +39,10 @@ const Spec& invoices() {
                 {"Time", C, From::Doc, "time", Show::Time},
                 {"Total Amount", R, From::Doc, "amount", Show::Figure},
                 {.header = "Tax Amt", .align = R, .from = From::Doc, .field = "tex_amount", .show = Show::Figure,
-                 .null_ok_in = kAll},
+                 .null_ok_in = kNoneWhenEmpty},
                 {"Gross Amt", R, From::Doc, "gross_sell", Show::Figure},
                 {.header = "Discount", .align = R, .from = From::Doc, .field = "less_discount", .show = Show::Figure,
-                 .null_ok_in = kAll},
+                 .null_ok_in = kNoneWhenEmpty},
                 {"Net Inv Amt", R, From::Doc, "net_sale_amount", Show::Figure},
                 {"Sales Rtn", C, From::Link, "seles_return_code"},
                 {"Sal Rtn Date", C, From::Link, "date", Show::Date},
@@ -52,11 +55,11 @@ const Spec& invoices() {
             {
                 {.label = "labtotal_amount", .from = From::Doc, .field = "amount", .format = "#,###.00"},
                 {.label = "labtex_amount", .from = From::Doc, .field = "tex_amount", .format = "#,###.00",
-                 .null_zero_in = kAll},
+                 .null_zero_in = kNoneWhenEmpty},
                 {.label = "labgross_amount", .from = From::Doc, .field = "gross_sell", .format = "#,###.00",
                  .alt_list = List::Pattern, .alt_format = "#.00"},
                 {.label = "labDiscount", .from = From::Doc, .field = "less_discount", .format = "#,###.00",
-                 .null_zero_in = kAll},
+                 .null_zero_in = kNoneWhenEmpty},
                 {.label = "labnet_inv_amount", .from = From::Doc, .field = "net_sale_amount", .format = "#,###.00"},
                 {.label = "labseles_retun_amount", .from = From::LinkSum, .field = "refunds", .format = "#,###.00"},
                 {.label = "labseles_retun_qty", .from = From::LinkSum, .field = "returned", .format = ""},

@@ -195,28 +195,29 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     started = true;
     // the document's own columns and totals first
     // (a figure shown and summed is read once)
-    auto put = [&](std::size_t c, bool null_ok) {
+    // (an empty column, NULL, is an empty cell: a figure the list cannot
+    // know, which its totals leave out, unless the list counts it 0)
+    auto put = [&](std::size_t c) {
         const std::size_t at = column_at_[c];
-        if ((shows_[c] == Show::Money || shows_[c] == Show::Number) && !field(at).is_null())
-            put_figure(row[c], figure(at), shows_[c]);
-        else
-            put_cell(row[c], field(at), shows_[c], null_ok);
+        if (field(at).is_null()) row[c].clear();
+        else if (shows_[c] == Show::Money || shows_[c] == Show::Number) put_figure(row[c], figure(at), shows_[c]);
+        else if (shows_[c] == Show::Figure) put_stored_figure(row[c], field(at), figure(at));
+        else put_cell(row[c], field(at), shows_[c]);
     };
-    for (std::size_t c = 0; c < s.columns.size(); ++c) {
-        const Column& col = s.columns[c];
-        if (col.from != From::Doc) continue;
-        put(c, in_lists(col.null_ok_in, list));
-    }
+    auto add_stored = [&](std::size_t t) {
+        if (field(total_at_[t]).is_null()) add(t, std::nullopt);
+        else add(t, figure(total_at_[t]));
+    };
+    for (std::size_t c = 0; c < s.columns.size(); ++c)
+        if (s.columns[c].from == From::Doc) put(c);
     for (std::size_t t = 0; t < s.totals.size(); ++t) {
         const Total& tot = s.totals[t];
         if (tot.from != From::Doc) continue;
-        const db::Value& v = field(total_at_[t]);
-        if (v.is_null() && in_lists(tot.null_zero_in, list)) {
+        if (field(total_at_[t]).is_null() && in_lists(tot.null_zero_in, list)) {
             added_[t] = true;
             continue;
         }
-        if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-        add(t, figure(total_at_[t]));
+        add_stored(t);
     }
     // the party
     // a party whose row is gone (deleted, never imported) leaves its
@@ -242,9 +243,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
             if (!first_count) first_count = counted_.insert(field(link_at_).raw());
             if (!*first_count) continue;
         }
-        const db::Value& v = field(total_at_[t]);
-        if (v.is_null()) static_cast<void>(v.currency());  // raises as it always did
-        add(t, figure(total_at_[t]));
+        add_stored(t);
     }
     for (std::size_t c = 0; c < s.columns.size(); ++c) {
         const Column& col = s.columns[c];
@@ -256,7 +255,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
             continue;
         }
         if (col.from != From::Link) continue;
-        put(c, false);
+        put(c);
     }
 }
 

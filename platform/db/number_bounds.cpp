@@ -301,9 +301,22 @@ namespace {
 
 // One search of tavrin-setup --check: its SQL gives srno, the key's value,
 // the stored value as text, and what is wrong ('' for a figure out of bounds).
+// A search of figures (`read_as`) finds the stored values that may be none
+// and keeps those the program reads as none, by the rule every reader reads
+// one by (figure()), and those its kind's bound refuses.
 struct Search {
     std::string table, key, column, sql;
+    std::optional<Figure> read_as{};
 };
+
+// The stored value as a reader sees it (its text) is no figure of the kind
+// the program can use.
+bool no_figure(const std::string& stored, Figure kind) {
+    const auto f = figure(stored);
+    if (!f) return true;
+    const std::int64_t bound = kind == Figure::Money ? 100'000'000'000'000'000 : 100'000'000'000'000;
+    return f->raw() <= -bound || f->raw() >= bound;
+}
 
 std::string bracket(const std::string& name) { return "[" + name + "]"; }
 
@@ -335,14 +348,18 @@ const std::vector<SettingColumns>& settings_columns() {
 
 std::vector<Search> searches() {
     std::vector<Search> out;
-    // figures the database would refuse today
+    // figures no reader can use (the database would refuse them today), read
+    // as the program reads them: a text another tool wrote ("1,250.00 ") is
+    // the figure it reads as; SQL passes over the numbers a whole unit
+    // inside the bound, whose text reads within it whatever its last digits
     for (const auto& c : number_columns()) {
         const std::string col = bracket(c.column);
-        const std::string b = c.kind == Figure::Money ? "1e13" : "1e10";
+        const std::string inside = c.kind == Figure::Money ? "9999999999999" : "9999999999";
         out.push_back({c.table, c.key, c.column,
                        "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), '' FROM " + c.table +
                            " WHERE " + col + " IS NOT NULL AND NOT (typeof(" + col + ") IN ('integer', 'real') AND " +
-                           col + " > -" + b + " AND " + col + " < " + b + ")"});
+                           col + " > -" + inside + " AND " + col + " < " + inside + ")",
+                       c.kind});
     }
     // lock flags: 0 or 1 (or nothing)
     for (const auto& [table, column] : {std::pair<std::string, std::string>{"new_item1", "lock"}, {"stock1", "lochs"}})
@@ -441,6 +458,29 @@ std::vector<Search> searches() {
                            "(SELECT 1 FROM " + p.parties + " x WHERE x." + p.code + " = d." + col + ") GROUP BY d." +
                            p.key + ", d." + col});
     }
+    // a document's figures the document lists read from its first line,
+    // left empty (NULL, as another tool may write them): the lists show
+    // them empty and their totals incomplete (an invoice without a tax or
+    // discount figure has none, and is not named)
+    struct Listed {
+        const char* table;
+        const char* key;
+        std::vector<const char*> columns;
+    };
+    for (const Listed& d :
+         {Listed{"sale_invoice", "sales_invoice", {"amount", "gross_sell", "net_sale_amount", "total_qty"}},
+          Listed{"seles_return", "seles_return_code", {"Total_amount", "Adjustment", "net_amount", "total_qty"}},
+          Listed{"purchase", "purchse_code", {"Total_amount", "total_qty"}},
+          Listed{"puchase_return", "puchase_return_code",
+                 {"Total_amount", "returnmoney", "net_amount", "total_qty"}}}) {
+        const std::string key = d.key;
+        for (const char* column : d.columns)
+            out.push_back({d.table, key, column,
+                           "SELECT d.srno, d." + key + ", 'NULL', 'empty (NULL): the document lists show it unknown' "
+                           "FROM " + d.table + " d WHERE d." + bracket(column) + " IS NULL AND d." + key +
+                               " IS NOT NULL AND d.srno IN (SELECT min(x.srno) FROM " + d.table + " x GROUP BY x." +
+                               key + ")"});
+    }
     // a sold or returned non-inventory item may be in `non_item` alone (the
     // counter sells it from there); goods received name the item master
     for (const auto& [table, key, column, non_items] :
@@ -509,6 +549,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
                 auto* t = sqlite3_column_text(st, i);
                 return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
             };
+            if (q.read_as && !no_figure(text(2), *q.read_as)) continue;
             out.push_back({q.table, sqlite3_column_int64(st, 0), q.key.empty() ? text(1) : q.key + " " + text(1),
                            q.column, text(2), text(3)});
         }

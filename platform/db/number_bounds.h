@@ -99,7 +99,9 @@ struct UnusableRow {
 // Reads the database file (read-only; nothing is changed) and lists, in
 // table and row order, every row the program would read as unknown: a
 // figure the database would refuse today (lettered, infinite, out of
-// bounds); a lock flag neither 0 nor 1; a price with more than two
+// bounds), each read as figure() reads it; a figure of a document's first
+// line that the document lists read, left empty (NULL; an invoice's tax
+// and discount aside, which are none then); a lock flag neither 0 nor 1; a price with more than two
 // decimals (a batch's unit cost: more than four); a negative stock; a stock
 // below what its item's open batches hold, or above it by more than its
 // sales returns brought back (what no batch had room for stays out of the

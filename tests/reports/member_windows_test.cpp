@@ -8,9 +8,13 @@
 #include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmpur_rtn_report.h"
 #include "form/reports/frmsales_return_report.h"
+#include "form/reports/frmseles_invoice_report.h"
 #include "form/reports/frmseles_invo_range.h"
+#include "platform/db/database.h"
+#include "platform/db/number_bounds.h"
 #include "platform/report/engine.h"
 #include "platform/report/preview.h"
+#include "platform/rt/number_rule.h"
 #include "probe.h"
 
 using namespace testing_support;
@@ -490,6 +494,107 @@ TEST_F(Members, APurchaseReturnsFigureThatIsNoneIsAnEmptyCellAndUnknownOnPaper) 
     const std::string totals = printed_line(sent, "Returns:");
     EXPECT_NE(totals.find(" 38.00 (incomplete)         4 "), std::string::npos) << sent;
     EXPECT_TRUE(totals.ends_with(" 150.00 (incomplete)        14")) << sent;
+}
+
+// A document whose amount an older tool stored as '1,000.00 ', beside one
+// of 40: the invoice and the purchase list show it as 1000 on a point and
+// on a comma desktop, and their paper prints that row and the totals as the
+// window shows them, never the text read in the comma desktop's marks (1).
+TEST_F(Members, AnAmountStoredAsAGroupedTextIsPrintedAsTheWindowShowsIt) {
+    print_right("Admin", "rsel", "1 - Yes");
+    struct Case {
+        const char* window;
+        const doclist::Spec& (*spec)();
+        const char* field;
+        int col;           // its list column
+        const char* total;  // its total's label
+        const char* totals_line;
+    };
+    const Case cases[] = {
+        {"frmseles_invoice_report", &doclist::invoices, "amount", 5, "labtotal_amount", "Invoices:"},
+        {"frmseles_invoice_report", &doclist::invoices, "less_discount", 8, "labDiscount", "Invoices:"},
+        {"frmpuchase_report", &doclist::purchases, "Total_amount", 4, "labpuchase_amount", "Purchases:"},
+    };
+    add_customer("P1", "Ann");
+    add_supplier("P1", "Sam");
+    for (const auto* s : {&doclist::invoices(), &doclist::purchases()}) {
+        add(*s, Line{.number = "00001", .party = "P1", .amount = "5"});
+        add(*s, Line{.number = "00002", .party = "P1", .amount = "40"});
+    }
+    struct Desktop {
+        ~Desktop() { rt::set_desktop_decimal_mark('.'); }
+    } point_again;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.field);
+        const doclist::Spec& s = c.spec();
+        write_unchecked(std::string("DROP TRIGGER IF EXISTS ") + s.table + "_numbers_update; UPDATE " + s.table +
+                        " SET " + c.field + " = '1,000.00 ' WHERE " + s.number + " = '00001';" + "UPDATE " +
+                        s.table + " SET " + c.field + " = 40 WHERE " + s.number + " = '00002'");
+        for (char mark : {'.', ','}) {
+            SCOPED_TRACE(mark);
+            rt::set_desktop_decimal_mark(mark);
+            auto& f = dynamic_cast<doclist::ListWindow&>(ui::form_by_name(c.window));
+            f.Show();
+            settle();
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+            ASSERT_EQ(f.list_view.Count(), 2);
+            EXPECT_EQ(f.list_view.Item(1).SubItem(c.col), "1000");
+            const std::string total = ctl<ui::Label>(f, c.total).Caption();
+            EXPECT_EQ(total, mark == '.' ? "1,040.00" : "1.040,00");
+            const std::string paper = doclist_test::printed_by(f.cmdprint);
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+            const std::string thousand = mark == '.' ? " 1,000.00 " : " 1.000,00 ";
+            EXPECT_NE((doclist_test::printed_line(paper, "1     00001 ") + " ").find(thousand), std::string::npos)
+                << paper;
+            EXPECT_NE((doclist_test::printed_line(paper, c.totals_line) + " ").find(" " + total + " "),
+                      std::string::npos)
+                << paper;
+            f.Unload();
+            settle();
+        }
+    }
+}
+
+// A purchase whose quantity an older tool left empty (NULL): the
+// purchase-return list opens over its return without a word, the cell is
+// empty and the paper says "unknown", the quantity total says it left it
+// out, on screen and on paper, and tavrin-setup --check names the column.
+TEST_F(Members, APurchaseWithAnEmptyQuantityIsUnknownInThePurchaseReturnList) {
+    add_supplier("S1", "Sam");
+    add(doclist::purchases(), Line{.number = "00009", .party = "S1", .amount = "150", .qty = "10"});
+    add(doclist::purchases(), Line{.number = "00010", .party = "S1", .amount = "40", .qty = "4"});
+    add(doclist::purchase_returns(), Line{.number = "R1", .party = "S1", .amount = "30", .qty = "2", .link = "00009"});
+    add(doclist::purchase_returns(), Line{.number = "R2", .party = "S1", .amount = "8", .qty = "1", .link = "00010"});
+    write_unchecked("UPDATE purchase SET total_qty = NULL WHERE purchse_code = '00009'");
+    auto& g = frmpur_rtn_report();
+    g.Show();
+    settle();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(g.lvpur_rtn.Count(), 2);
+    EXPECT_EQ(g.lvpur_rtn.Item(1).SubItem(8), "00009");
+    EXPECT_EQ(g.lvpur_rtn.Item(1).SubItem(10), "150.00");
+    EXPECT_EQ(g.lvpur_rtn.Item(1).SubItem(11), "");
+    EXPECT_EQ(g.lvpur_rtn.Item(2).SubItem(11), "4");
+    EXPECT_EQ(g.labpur_amount.Caption(), "190.00");
+    EXPECT_EQ(g.labpur_qty.Caption(), "4 (incomplete)");
+    EXPECT_EQ(g.labretun_amoun.Caption(), "38.00");
+    const std::string sent = doclist_test::printed_by(g.cmdprint);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    using doclist_test::printed_line;
+    const std::string r1 = printed_line(sent, "1     R1 ");
+    EXPECT_NE(r1.find(" 150.00 "), std::string::npos) << sent;
+    EXPECT_TRUE(r1.ends_with(" unknown")) << sent;
+    const std::string totals = printed_line(sent, "Returns:");
+    EXPECT_NE(totals.find(" 190.00 "), std::string::npos) << sent;
+    EXPECT_TRUE(totals.ends_with(" 4 (incomplete)")) << sent;
+    g.Unload();
+    settle();
+
+    std::string listed;  // what it says of the documents' figures
+    for (const db::UnusableRow& r : db::stored_unusable(db::shop_database_file()))
+        if ((r.table == "purchase" || r.table == "puchase_return") && r.why != "no such item")
+            listed += r.table + " " + r.key + " " + r.column + " " + r.value + " " + r.why + "\n";
+    EXPECT_EQ(listed, "purchase purchse_code 00009 total_qty NULL empty (NULL): the document lists show it unknown\n");
 }
 
 // The party searches hand their pick to the window: its party list runs.

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "doclist_support.h"
+#include "platform/db/number_bounds.h"
+#include "platform/rt/number_rule.h"
 #include "probe.h"
 
 using namespace doclist;
@@ -202,6 +204,32 @@ TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
         EXPECT_EQ(r.last, "00045") << mode_of(l);
         EXPECT_TRUE(r.totals.empty()) << mode_of(l);
     }
+}
+
+// A document or a linked one whose date and time another tool left empty
+// (NULL) shows them as empty cells; the list goes on and its totals are
+// whole.
+TEST_P(Walk, AnEmptyDateOrTimeIsAnEmptyCell) {
+    const bool own = GetParam().link_by_own_number;
+    add_party(s(), "P1", "Ann");
+    doc("00001", "100", own ? "" : "K1");
+    doc("00002", "40", own ? "" : "K2");
+    linked(own ? "00001" : "K1", "R1", "7");
+    write_unchecked(std::string("UPDATE ") + s().table + " SET [date] = NULL, [time] = NULL WHERE " + s().number +
+                    " = '00001'; UPDATE " + GetParam().linked().table + " SET [date] = NULL");
+    Result r = run();
+    ASSERT_FALSE(r.stopped) << r.stopped->description;
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0][first_column(s(), From::Link)], own ? "R1" : "K1");
+    for (std::size_t c = 0; c < s().columns.size(); ++c) {
+        const Column& col = s().columns[c];
+        if (col.show != Show::Date && col.show != Show::Time) continue;
+        EXPECT_EQ(r.rows[0][c], "") << col.header;
+        if (col.from == From::Doc) {
+            EXPECT_NE(r.rows[1][c], "") << col.header;
+        }
+    }
+    EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "140.00");
 }
 
 // A document without a linked one leaves those cells empty and the linked
@@ -444,6 +472,18 @@ const ShortTotal kShortTotals[] = {
     {"purchase_return_amount", &purchases, "UPDATE puchase_return SET Total_amount = 'x'", "labpuchase_rtn_amount"},
     {"purchase_return_qty", &purchases, "UPDATE puchase_return SET total_qty = 'x'", "labpuchase_rtn_qty"},
     {"return_purchase_amount", &purchase_returns, "UPDATE purchase SET Total_amount = 'x'", "labpur_amount"},
+    // an empty column (an older tool's row) is a figure the list cannot
+    // know, in the document's own row and in the one linked to it
+    {"purchase_qty_empty", &purchases, "UPDATE purchase SET total_qty = NULL", "labpuchase_qty"},
+    {"return_purchase_qty_empty", &purchase_returns, "UPDATE purchase SET total_qty = NULL", "labpur_qty"},
+    {"return_purchase_amount_empty", &purchase_returns, "UPDATE purchase SET Total_amount = NULL", "labpur_amount"},
+    {"return_invoice_qty_empty", &sales_returns, "UPDATE sale_invoice SET total_qty = NULL", "labseles_inv_qty"},
+    {"invoice_net_empty", &invoices, "UPDATE sale_invoice SET net_sale_amount = NULL", "labnet_inv_amount"},
+    {"sales_return_adjustment_empty", &sales_returns, "UPDATE seles_return SET Adjustment = NULL", "labAdjustment"},
+    {"purchase_return_qty_empty", &purchase_returns, "UPDATE puchase_return SET total_qty = NULL", "labrutan_qty"},
+    // but an invoice without a tax or discount figure has none
+    {"invoice_tax_empty", &invoices, "UPDATE sale_invoice SET tex_amount = NULL", ""},
+    {"invoice_discount_empty", &invoices, "UPDATE sale_invoice SET less_discount = NULL", ""},
 };
 
 class ShortTotals : public DocListTest, public ::testing::WithParamInterface<ShortTotal> {};
@@ -452,7 +492,8 @@ class ShortTotals : public DocListTest, public ::testing::WithParamInterface<Sho
 
 // A figure no list can use marks the totals it was left out of and no
 // other: a return's figure marks a return total, not the documents' own
-// sums; a document's own figure marks its own total, not the returns'.
+// sums; a document's own figure marks its own total, not the returns'. No
+// list stops at it.
 TEST_P(ShortTotals, OnlyTheTotalThatLeftAFigureOutSaysSo) {
     add_customer("P1", "Ann");
     add_supplier("P1", "Sam");
@@ -647,7 +688,10 @@ protected:
 // A document's own figure that is no figure (an older tool's 'abc') is an
 // empty cell in every list, and its print says "unknown" for it; the
 // column's total says it left it out, and every other cell and total is as
-// with a figure there. A figure stored as a grouped text shows as stored.
+// with a figure there. An empty column (NULL) is the same, except where
+// the list reads it as none (an invoice's tax and discount). A figure
+// stored as a grouped text shows as the figure it reads as, in the form of
+// a stored number, and prints as that figure, on every desktop.
 TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
     open_main();
     print_right("Admin", s().print_right, "1 - Yes");
@@ -671,7 +715,7 @@ TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
         const Shown none = list(l);
         ASSERT_EQ(figure.rows.size(), 2u);
         EXPECT_NE(figure.rows[0][col], "");
-        EXPECT_EQ(figure.rows[1][col], "1,250.00");
+        EXPECT_EQ(figure.rows[1][col], "1250");
         std::vector<std::vector<std::string>> rows = figure.rows;
         rows[0][col] = "";
         EXPECT_EQ(none.rows, rows);
@@ -682,17 +726,39 @@ TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
             ASSERT_EQ(figure.paper.size(), 2u);
             EXPECT_EQ(none.paper, (std::vector<std::string>{"unknown", figure.paper[1]}));
         }
-        // the list of every invoice shows a NULL tax or discount empty too,
-        // and counts it 0: it prints empty, and no total says it left it out
+        // an invoice's NULL tax or discount is none: shown and printed
+        // empty, counted 0, and no total says it left it out
+        store("N1", "NULL");
+        const Shown null = list(l);
         if ((s().columns[std::size_t(col)].null_ok_in & bit(l)) != 0) {
-            store("N1", "NULL");
-            const Shown null = list(l);
             EXPECT_EQ(null.rows, rows);
             EXPECT_EQ(null.totals, zero.totals);
             EXPECT_EQ(null.paper, (std::vector<std::string>{"", figure.paper[1]}));
+        } else {
+            EXPECT_EQ(null.rows, none.rows);
+            EXPECT_EQ(null.totals, none.totals);
+            EXPECT_EQ(null.paper, none.paper);
         }
     }
     EXPECT_TRUE(boxes().empty()) << last_box_text();
+    // the grouped text on a comma desktop as on a point one
+    struct Desktop {
+        ~Desktop() { rt::set_desktop_decimal_mark('.'); }
+    } point_again;
+    store("N1", "1250.5");
+    for (char mark : {'.', ','}) {
+        SCOPED_TRACE(mark);
+        rt::set_desktop_decimal_mark(mark);
+        const Shown shown = list(List::All);
+        ASSERT_EQ(shown.rows.size(), 2u);
+        EXPECT_EQ(shown.rows[0][col], mark == '.' ? "1250.5" : "1250,5");
+        EXPECT_EQ(shown.rows[1][col], "1250");
+        if (*GetParam().printed) {
+            ASSERT_EQ(shown.paper.size(), 2u);
+            EXPECT_EQ(db::figure(shown.paper[0]), rt::Currency::parse("1250.5"));
+            EXPECT_EQ(db::figure(shown.paper[1]), rt::Currency(1250));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, OwnFigures, ::testing::ValuesIn(kOwnFigures),

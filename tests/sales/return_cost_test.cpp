@@ -131,11 +131,11 @@ const char* const kTwoLinePurchase =
     "('P1', '101', 2, 20, 30), ('P1', '101', 3, 22, 30);"
     "UPDATE stock1 SET Qty = Qty + 5 WHERE Item_code = '101'";
 
-// An older version's return of one soap of sale S1 that gave back `cost`:
-// its rows, and its unit in a batch of its own at that cost.
+// An older version's return of one soap of sale S1 (25.00) that gave back
+// `cost`: its rows, and its unit in a batch of its own at that cost.
 std::string older_return(const std::string& cost) {
-    return "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
-           "VALUES ('OLD', '101', '{S1}', 1, '00001');"
+    return "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Total_amount, "
+           "Adjustment, net_amount, total_qty) VALUES ('OLD', '101', '{S1}', 1, '00001', 25, 0, 25, 1);"
            "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
            "VALUES ('{S1}', 'OLD', 1, " + cost + ", '101');"
            "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "

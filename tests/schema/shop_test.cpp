@@ -773,7 +773,8 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
                       "INSERT INTO new_item1 (Item_code, ROL_Qty, Cost_rate, Sell_rate) VALUES ('00101', 5, 10, 12);"
                       "INSERT INTO new_item1 (Item_code, ROL_Qty, Cost_rate, Sell_rate) VALUES ('00102', 1e20, 10, 12);"
                       "INSERT INTO stock1 (Item_code, Qty) VALUES ('00101', -4);"
-                      "INSERT INTO sale_invoice (sales_invoice, less_discount) VALUES ('00007', 9e999);"
+                      "INSERT INTO sale_invoice (sales_invoice, less_discount, amount, gross_sell, net_sale_amount, "
+                      "total_qty) VALUES ('00007', 9e999, 0, 0, 0, 0);"
                       "INSERT INTO seles_money (seles_invoice, cash) VALUES ('00007', '100abc');");
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
     EXPECT_GE(db::schema_version(db_file()), 10);
@@ -817,20 +818,24 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "VALUES ('00101', 'Soap', 1, 5, 10.5, '0', 12.25), ('5', 'Bag', 0, 0, 0.1, '1', 0.2);"
                       "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                       "VALUES ('00101', 'Soap', 7, '0', 12.25, 10.5);"
-                      "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost) "
-                      "VALUES ('00001', '00001', '00101', 10, 10.5, 12.25);"
+                      "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
+                      "Total_amount, total_qty) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, 105, 10);"
                       "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                       "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25), "
                       "('Rtn 00001', '00101', 0, 10.8566, 12.25);"
-                      "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost) "
-                      "VALUES ('00001', '00002', '00101', 2, 12.25, 10.333), ('00001', '00002', '5', 1, 0.2, 0);"
+                      "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost, amount, "
+                      "gross_sell, net_sale_amount, total_qty) VALUES "
+                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 24.7, 24.7, 3), "
+                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 24.7, 24.7, 3);"
                       "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
                       "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
                       "VALUES ('00001', 1, '00101', 1, 1.5, 10.5), ('00001', 1, '00101', 2, 0.5, 10.5);"
-                      "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
-                      "VALUES ('00001', '00101', '00001', 0, '00002');"
-                      "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code) "
-                      "VALUES ('00001', '00101', '00001', 0, '00001')");
+                      "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
+                      "Total_amount, Adjustment, net_amount, total_qty) "
+                      "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0);"
+                      "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code, "
+                      "Total_amount, returnmoney, net_amount, total_qty) "
+                      "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0)");
     EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
     const std::string sound = dir_.file("sound.db");
@@ -844,6 +849,22 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "new_item1\tsrno 1\tItem_code 00101\tSell_rate\tabc\n"},
         {"DROP TRIGGER sale_invoice_number_bounds_update; UPDATE sale_invoice SET sale_qty = 1e20 WHERE srno = 2",
          "sale_invoice\tsrno 2\tsales_invoice 00001\tsale_qty\t1.0e+20\n"},
+        // a figure as the program reads it, not as a double: a number
+        // within the bound whose text (as every reader gets it) is the bound
+        {"UPDATE sale_invoice SET amount = 9999999999999.999 WHERE srno = 1",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tamount\t10000000000000.0\n"},
+        {"UPDATE sale_invoice SET sale_qty = 9999999999.99999 WHERE srno = 2",
+         "sale_invoice\tsrno 2\tsales_invoice 00001\tsale_qty\t9999999999.99999\n"},
+        // a shown amount another tool wrote past a quantity's bound
+        {"DROP TRIGGER purchase_numbers_update; DROP TRIGGER purchase_number_bounds_update;"
+         "UPDATE purchase SET total_qty = '20,000,000,000'",
+         "purchase\tsrno 1\tpurchse_code 00001\ttotal_qty\t20,000,000,000\n"},
+        // a document's figure its lists read, left empty by another tool
+        {"UPDATE purchase SET total_qty = NULL",
+         "purchase\tsrno 1\tpurchse_code 00001\ttotal_qty\tNULL\tempty (NULL): the document lists show it unknown\n"},
+        {"UPDATE sale_invoice SET net_sale_amount = NULL",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tnet_sale_amount\tNULL\tempty (NULL): the document lists "
+         "show it unknown\n"},
         {"UPDATE new_item1 SET lock = 'No' WHERE srno = 1", "new_item1\tsrno 1\tItem_code 00101\tlock\tNo\tnot 0 or 1\n"},
         {"UPDATE stock1 SET lochs = '2'", "stock1\tsrno 1\tItem_code 00101\tlochs\t2\tnot 0 or 1\n"},
         {"UPDATE stock1 SET sell_price = 12.345",
@@ -926,6 +947,16 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
     db::exec_file_sql(db_file(), "INSERT INTO setting_genaral DEFAULT VALUES;"
                                  "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', '', '')");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str();
+    // a figure another tool wrote as the lists show it is that figure, and
+    // an invoice without a tax or discount figure has none; the lists read
+    // neither from a document's later lines
+    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+    db::exec_file_sql(db_file(), "DROP TRIGGER sale_invoice_numbers_update; "
+                                 "DROP TRIGGER sale_invoice_number_bounds_update; "
+                                 "UPDATE sale_invoice SET amount = '1,250.00 ', gross_sell = ' 1375', "
+                                 "total_qty = '', tex_amount = NULL, less_discount = NULL WHERE srno = 1;"
+                                 "UPDATE sale_invoice SET net_sale_amount = NULL WHERE srno = 2");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     // a large unit cost to four decimals is one too
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
