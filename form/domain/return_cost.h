@@ -122,6 +122,7 @@ private:
         rt::Currency qty, unit;
     };
     struct Line {
+        std::string code;  // as stored
         std::string item;  // key
         rt::Currency qty;
         bool stock = false;          // a stock line with a quantity
@@ -134,8 +135,16 @@ private:
     };
     // What these rules give for the first `n` units of line `l` returned.
     rt::Currency model(const Line& l, rt::Currency n) const;
+    // The stock lines that do not fit share what the cost row `booked`
+    // leaves after `drawn` (their `booked`).
+    void share_out(std::optional<rt::Currency> booked, rt::Currency drawn);
+    // Rebuilds the draw record of a sale stored before sales kept one (sold
+    // at `date` `time`, its first row `srno`, booked `booked`) and stores
+    // it as its draw rows.
+    void rebuild(db::Connection& c, const std::string& date, const std::string& time, std::int64_t srno,
+                 rt::Currency booked);
 
-    std::string invoice_;
+    std::string invoice_, stored_invoice_;
     std::map<std::int64_t, Line> lines_;
     // Where the earlier returns gave back other than these rules give: what
     // the units still out share, by `whole` (their cost by these rules, or
