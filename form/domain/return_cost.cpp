@@ -807,17 +807,25 @@ std::string units_in_return_batches(db::Connection& c, const std::string& code, 
     const auto out = room_left(c, code, purchase);  // its units out of its batches
     if (!out || !(*out > Currency())) return "";
     const std::string prefix = own_batch_name("");
-    std::string where;
+    // each return's batches once (a return's units at two costs are two
+    // rows under its name), in the order made
+    std::vector<std::pair<std::string, Currency>> batches;
     Currency held;
     auto rs = c.read("select puchase_code, pur_qty from stock_replas where item_code = ? ORDER BY srno", code);
     for (; !rs.eof(); rs.move_next()) {
         const std::string name = rs.field("puchase_code").text_or("");
         const auto qty = db::figure(rs.field("pur_qty"));
         if (name.compare(0, prefix.size(), prefix) != 0 || !qty || !(*qty > Currency())) continue;
-        where += (where.empty() ? "" : ", ") + name + ": " + rt::shown_text(*qty);
+        const auto at = std::find_if(batches.begin(), batches.end(), [&](const auto& b) {
+            return stock_item::code_key(b.first) == stock_item::code_key(name);
+        });
+        if (at == batches.end()) batches.push_back({name, *qty});
+        else at->second += *qty;
         held += *qty;
     }
-    if (where.empty()) return "";
+    if (batches.empty()) return "";
+    std::string where;
+    for (const auto& [name, qty] : batches) where += (where.empty() ? "" : ", ") + name + ": " + rt::shown_text(qty);
     const Currency most = held < *out ? held : *out;
     std::string words = "\nUp to ";
     return words + rt::shown_text(most) + " units of purchase " + purchase +

@@ -447,6 +447,22 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'n', "P1", "101", "1",
            "Puchased Qty ='0'\nUp to 4 units of purchase P1 came back from customers into the batches of sales "
            "returns (Rtn 00001: 4), which go back to no supplier"}}},
+        // one that gave 2 back at 11.20 each, 22.40 where the record
+        // rebuilt from the deliveries says 22.00 (1 @ 12 and 1 @ 10): the
+        // other 3 share the 29.60 left, 9.8667 a unit, at two unit costs a
+        // ten-thousandth apart in the return's batch, which a refused
+        // supplier return of P1 names once
+        {"an older part return of two, the rest at two unit costs",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'x', older_return("2", "11.2")},
+          {'r', "S1", "101", "3", "29.6",
+           {"P1 0 @ 10", "P2 5 @ 12", "OLD 2 @ 11.2", "Rtn 00001 1 @ 9.8666", "Rtn 00001 2 @ 9.8667"}},
+          {'n', "P1", "101", "1",
+           "Puchased Qty ='0'\nUp to 3 units of purchase P1 came back from customers into the batches of sales "
+           "returns (Rtn 00001: 3), which go back to no supplier"}}},
         // one that gave back more than its unit cost (15.00): the rest gives
         // back 37.00, never the 40.00 its units drew, which would make 55.00
         // of the 52.00 booked
