@@ -395,10 +395,11 @@ std::vector<rt::Currency> leaving_costs(db::Connection& c, const std::string& co
     std::vector<rt::Currency> costs;
     try {
         rt::Currency held;
-        auto rs = c.read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno", code,
-                         purchase);
+        auto rs = c.read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno",
+                         code, purchase);
         for (; !rs.eof(); rs.move_next())
-            if (const auto q = db::figure(rs.field("pur_qty")); q && *q > rt::Currency()) held = sum_or_refuse(held, *q);
+            if (const auto q = db::figure(rs.field("pur_qty")); q && *q > rt::Currency())
+                held = sum_or_refuse(held, *q);
         rs.close();
         if (!(held > rt::Currency())) return costs;
         for (const PlannedPart& p : plan_parts(c, code, purchase, held, none))

@@ -196,7 +196,6 @@ Currency sell_rate(db::Connection& c, const std::string& code) {
     return number_of(rs.field("Sell_rate"));
 }
 
-
 // ---- an older sale's draw record, rebuilt --------------------------------------
 
 // A rebuilt draw row: the batch (0 for units no batch of their cost had
@@ -241,7 +240,8 @@ struct Held {
 std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const std::string& code, const When& sale) {
     std::map<std::string, std::vector<std::pair<std::int64_t, std::optional<Currency>>>> batches;  // by purchase
     {
-        auto rs = c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
+        auto rs =
+            c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next())
             batches[stock_item::code_key(rs.field("puchase_code").text_or(""))].push_back(
                 {rs.field("srno").integer(), db::figure(rs.field("pur_cost"))});
@@ -413,7 +413,8 @@ LineDraws placed_by_weights(db::Connection& c, const std::vector<StockLine>& lin
             __int128 exact = 0;
             for (auto b = batches.rbegin(); b != batches.rend() && want > Currency(); ++b) {
                 auto at = left.find(stock_item::code_key(b->purchase));
-                if (at == left.end()) at = left.emplace(stock_item::code_key(b->purchase), room_of(l.code, b->purchase)).first;
+                if (at == left.end())
+                    at = left.emplace(stock_item::code_key(b->purchase), room_of(l.code, b->purchase)).first;
                 const Currency taken = at->second < want ? at->second : want;
                 if (!(taken > Currency())) continue;
                 at->second -= taken;

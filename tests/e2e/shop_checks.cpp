@@ -626,7 +626,8 @@ Replay replay(const File& f) {
         __int128 worth = 0;
         for (const auto& drawn : plan)
             for (const auto& d : drawn)
-                worth += __int128(d.qty.raw()) * (d.batch ? r.batches[*d.batch].cost : d.own.value_or(Currency())).raw();
+                worth += __int128(d.qty.raw()) *
+                         (d.batch ? r.batches[*d.batch].cost : d.own.value_or(Currency())).raw();
         if (exact_cents(worth) != booked->second) plan = place(false);
         for (std::size_t i = 0; i < n; ++i) {
             if (!stock(i)) continue;
