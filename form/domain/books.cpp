@@ -222,7 +222,8 @@ std::optional<Currency> money_sum(db::Recordset rs, const char* column) {
 
 // A sales return gives back no more than its invoice's cost row, every
 // return of the invoice counted, and one that completes the invoice exactly
-// that, where its earlier returns had not passed it.
+// that, where its earlier returns had not reached it and each stored its
+// cost row.
 void invoice_kept(db::Connection& c, const Batches& before, const std::string& number, const std::string& invoice) {
     Currency booked;
     {
@@ -241,7 +242,7 @@ void invoice_kept(db::Connection& c, const Batches& before, const std::string& n
         "total_cost");
     const auto all = money_sum(c.read("select total_cost from sales_rtn_cost where sel_no = ? ORDER BY srno", invoice),
                                "total_cost");
-    if (!earlier || !all || *earlier > booked) return;
+    if (!earlier || !all || !(*earlier < booked)) return;
     const std::string document = "sales return " + number;
     if (*all > booked)
         stop(document, "invoice " + invoice + "'s returns give back " + all->text() + " in all, more than its cost row (" +
@@ -271,6 +272,16 @@ void invoice_kept(db::Connection& c, const Batches& before, const std::string& n
     }
     for (const auto& [key, left] : out)
         if (left > Currency()) return;  // not yet back whole
+    {
+        // a return that stored no cost row took back its units' share and
+        // booked none of it: what the invoice's returns give back falls
+        // short by that
+        auto rs = c.read("select count(*) as n from seles_return r where r.Sold_code = ? and not exists "
+                         "(select 1 from sales_rtn_cost t where t.sel_no = r.Sold_code "
+                         "and t.sel_rtn_no = r.seles_return_code and t.item_code = r.item_code)",
+                         invoice);
+        if (rs.field("n").integer() > 0) return;
+    }
     if (*all != booked)
         stop(document, "it completes invoice " + invoice + ", whose returns give back " + all->text() +
                            " in all, not its cost row (" + booked.text() + ")");

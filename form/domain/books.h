@@ -21,7 +21,8 @@
 //   before;
 // - a sales return gives back no more than its invoice's cost row, all of
 //   the invoice's returns counted, and one that completes its invoice
-//   exactly that (where its earlier returns had not passed it).
+//   exactly that (where its earlier returns had not reached it, and each
+//   stored its cost row).
 //
 // One that does not stops the program with what it found, so that a rule
 // that breaks them fails the first test that posts. Rows that were there

@@ -246,21 +246,14 @@ void park_purchase(db::Connection& c, const ParkedPurchase& p, const std::vector
     tx.commit();
 }
 
-std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency returned, rt::Currency qty) {
-    const auto all = rt::checked_sum(returned, qty);
-    const auto upto = all ? document_figures::line_amount(*all, rate) : std::nullopt;
-    const auto before = document_figures::line_amount(returned, rate);
-    if (!upto || !before) return std::nullopt;
-    return *upto - *before;
-}
-
 namespace {
 
-// What a return's earlier lines have taken: units by batch (srno), and units
-// sent back by item, purchase and unit cost (raw).
+// What a return's earlier lines have taken: units by batch (srno), and what
+// they sent back by item and purchase, exactly (units x unit cost, in
+// ten-thousandths squared).
 struct ReturnPending {
     std::map<std::int64_t, rt::Currency> taken;
-    std::map<std::tuple<std::string, std::string, std::int64_t>, rt::Currency> sent;
+    std::map<std::pair<std::string, std::string>, __int128> sent;
 };
 
 // A part and the batches its units leave: each batch's srno and what it
@@ -276,19 +269,18 @@ rt::Currency sum_or_refuse(rt::Currency a, rt::Currency b) {
     return *sum;
 }
 
-// The units of item `code` of `purchase` that earlier returns sent back, by
-// unit cost (raw). A row whose cost is no figure (stored before returns
-// said which batch their units left) counts at the cost of the purchase's
-// first line of the item.
-std::map<std::int64_t, rt::Currency> sent_before(db::Connection& c, const std::string& code,
-                                                 const std::string& purchase) {
+// What earlier returns of item `code` of `purchase` sent back, exactly
+// (units x unit cost, in ten-thousandths squared). A row whose cost is no
+// figure (stored before returns said which batch their units left) counts
+// at the cost of the purchase's first line of the item.
+__int128 sent_before(db::Connection& c, const std::string& code, const std::string& purchase) {
     std::optional<rt::Currency> first_cost;
     {
         auto rs = c.read("select pur_cost from purchase where item_code = ? and purchse_code = ? ORDER BY srno LIMIT 1",
                          code, purchase);
         if (!rs.eof()) first_cost = db::figure(rs.field("pur_cost"));
     }
-    std::map<std::int64_t, rt::Currency> sent;
+    __int128 sent = 0;
     auto rs = c.read("select rtn_qty, Rtn_rate from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno",
                      code, purchase);
     for (; !rs.eof(); rs.move_next()) {
@@ -298,10 +290,18 @@ std::map<std::int64_t, rt::Currency> sent_before(db::Connection& c, const std::s
         const auto rate = stored.is_null() ? std::nullopt : db::figure(stored);
         const auto at = rate ? rate : first_cost;
         if (!at) continue;
-        rt::Currency& units = sent[at->raw()];
-        units = sum_or_refuse(units, *q);
+        sent += __int128(q->raw()) * at->raw();
     }
     return sent;
+}
+
+// Units x unit costs summed exactly (ten-thousandths squared), to the cent
+// once; refused past what a document holds.
+rt::Currency sent_cents(__int128 exact) {
+    const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
+    if (exact > bound || exact < -bound)
+        throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+    return rt::document_cents_of(exact, 10000);
 }
 
 // return_parts with what the return's earlier lines took and sent.
@@ -351,16 +351,16 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
         pending.taken[b.srno] += taken;
         owed = owed - taken;
     }
-    // each part's amount after what went back at its cost before, on other
-    // returns and on this one's earlier lines
+    // each part's amount: what went back of the purchase's item so far, on
+    // other returns and on this one's earlier lines and parts, exactly,
+    // with the part, to the cent, less the same before it; so a return's
+    // rows add up to what left the batches rounded once, and the purchase
+    // sent back whole, at once or in parts, to what it cost
+    __int128& sent = pending.sent[{stock_item::code_key(code), stock_item::code_key(purchase)}];
     for (PlannedPart& p : parts) {
-        rt::Currency& sent = pending.sent[{stock_item::code_key(code), stock_item::code_key(purchase), p.part.rate.raw()}];
-        const auto earlier = before.find(p.part.rate.raw());
-        const rt::Currency returned = sum_or_refuse(sent, earlier == before.end() ? rt::Currency() : earlier->second);
-        const auto amount = return_amount(p.part.rate, returned, p.part.qty);
-        if (!amount) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
-        p.part.amount = *amount;
-        sent = sum_or_refuse(sent, p.part.qty);
+        const __int128 upto = before + sent + __int128(p.part.qty.raw()) * p.part.rate.raw();
+        p.part.amount = sent_cents(upto) - sent_cents(before + sent);
+        sent = upto - before;
     }
     return parts;
 }
@@ -388,17 +388,26 @@ std::optional<std::string> purchase_supplier(db::Connection& c, const std::strin
     return rs.field("suplier_code").text_or("");
 }
 
-std::optional<rt::Currency> next_return_cost(db::Connection& c, const std::string& code,
-                                             const std::string& purchase) {
-    // the least a quantity holds: the units the next return sends back first
+std::vector<rt::Currency> leaving_costs(db::Connection& c, const std::string& code, const std::string& purchase) {
+    // all the units its batches hold, by return_parts' own rule: each part
+    // one cost
     ReturnPending none;
+    std::vector<rt::Currency> costs;
     try {
-        const auto parts = plan_parts(c, code, purchase, rt::Currency::from_raw(1), none);
-        if (parts.empty()) return std::nullopt;
-        return parts.front().part.rate;
+        rt::Currency held;
+        auto rs = c.read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno",
+                         code, purchase);
+        for (; !rs.eof(); rs.move_next())
+            if (const auto q = db::figure(rs.field("pur_qty")); q && *q > rt::Currency())
+                held = sum_or_refuse(held, *q);
+        rs.close();
+        if (!(held > rt::Currency())) return costs;
+        for (const PlannedPart& p : plan_parts(c, code, purchase, held, none))
+            if (std::find(costs.begin(), costs.end(), p.part.rate) == costs.end()) costs.push_back(p.part.rate);
     } catch (const rt::Error&) {
-        return std::nullopt;  // no batch, none with units, or a cost no figure
+        costs.clear();  // no batch, or a cost no figure
     }
+    return costs;
 }
 
 namespace {

@@ -162,17 +162,13 @@ struct ReturnLine {
     std::string last;
 };
 
-// What a purchase return of `qty` at `rate` (the unit cost) gives back when
-// `returned` went back before at that cost: rate x (returned + qty) less
-// rate x returned, each to the cent as a line's amount
-// (document_figures::line_amount), so that a whole line gives back its
-// purchase amount exactly and returns in parts never add up to more. None
-// past what a document holds.
-std::optional<rt::Currency> return_amount(rt::Currency rate, rt::Currency returned, rt::Currency qty);
-
 // A stored line of a purchase return: units that leave batches of one cost,
-// that cost, and what they send back (return_amount, after what went back
-// of the item and purchase at that cost before).
+// that cost, and what they send back: what went back of the purchase's item
+// before (on other returns and on this one's earlier lines and parts) and
+// these units, each at its unit cost, summed exactly and rounded to the
+// cent once, less the same before them. So a return's rows add up to the
+// value that left the batches to the cent, a whole purchase line gives back
+// its cost exactly and returns in parts never add up to more.
 struct ReturnPart {
     rt::Currency qty, rate, amount;
 };
@@ -195,13 +191,12 @@ std::optional<std::vector<ReturnPart>> return_parts(db::Connection& c, const std
 std::optional<std::string> purchase_supplier(db::Connection& c, const std::string& code,
                                              const std::string& purchase);
 
-// The unit cost of the units a return of item `code` from purchase
-// `purchase` sends back first, by return_parts' own rule (the oldest of the
-// purchase's batches of the item that still holds units), read through `c`;
-// none when its batches hold no units, it has none, or that batch's cost
-// is no figure.
-std::optional<rt::Currency> next_return_cost(db::Connection& c, const std::string& code,
-                                             const std::string& purchase);
+// The unit costs of the units a return of all that item `code`'s batches of
+// purchase `purchase` hold would send back, by return_parts' own rule (the
+// oldest batch first), each once, in that order, read through `c`; none
+// when its batches hold no units, it has none, or a batch's cost is no
+// figure.
+std::vector<rt::Currency> leaving_costs(db::Connection& c, const std::string& code, const std::string& purchase);
 
 struct ReturnHeader {
     std::string number;        // puchase_return_code

@@ -1,5 +1,8 @@
 #include "form/domain/return_cost.h"
 
+#include <algorithm>
+#include <set>
+
 #include "form/domain/posting.h"
 #include "form/domain/refusal.h"
 #include "form/domain/stock_item.h"
@@ -193,6 +196,256 @@ Currency sell_rate(db::Connection& c, const std::string& code) {
     return number_of(rs.field("Sell_rate"));
 }
 
+// ---- an older sale's draw record, rebuilt --------------------------------------
+
+// A rebuilt draw row: the batch (0 for units no batch of their cost had
+// room for, which come back into a batch of the return's own; none for
+// units no batch held at the sale, which cost nothing), units, unit cost.
+struct DrawRow {
+    std::optional<std::int64_t> batch;
+    Currency qty, unit;
+};
+using LineDraws = std::map<std::int64_t, std::vector<DrawRow>>;  // by line
+
+// A stock line of the sale: its place, its item as stored, its quantity and
+// its share of the cost row.
+struct StockLine {
+    std::int64_t line_no;
+    std::string code;
+    Currency qty, share;
+};
+
+// Where a row stands in the shop's history: its moment, then purchases
+// before sales, sales returns and purchase returns of that moment, then the
+// order stored.
+struct When {
+    std::string date, time;
+    int kind = 0;
+    std::int64_t srno = 0;
+    auto operator<=>(const When&) const = default;
+};
+
+// What item `code`'s delivery batches held just before the moment `sale`,
+// by srno: each purchase line's units into its batch (a purchase's lines of
+// the item matched in order to its batches), less what the sales before
+// took (by their draw rows where they have them, else the oldest batch
+// first, as a sale takes them) and what went back to suppliers (the oldest
+// of the purchase's batches first). None where that cannot be told: a
+// purchase line without its batch, a figure no number, a customer's return
+// before the sale (where its units went is not known).
+struct Held {
+    std::string purchase;  // key
+    Currency qty, unit;
+};
+std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const std::string& code, const When& sale) {
+    std::map<std::string, std::vector<std::pair<std::int64_t, std::optional<Currency>>>> batches;  // by purchase
+    {
+        auto rs =
+            c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next())
+            batches[stock_item::code_key(rs.field("puchase_code").text_or(""))].push_back(
+                {rs.field("srno").integer(), db::figure(rs.field("pur_cost"))});
+    }
+    struct Event {
+        When when;
+        std::string number;  // the purchase, or the invoice
+        std::optional<Currency> qty;
+        std::int64_t line_no = 0;
+    };
+    std::vector<Event> events;
+    const auto when = [](db::Recordset& rs, int kind) {
+        return When{rs.field("date").text_or(""), rs.field("time").text_or(""), kind, rs.field("srno").integer()};
+    };
+    {
+        auto rs = c.read("select srno, purchse_code, pur_qty, [date], [time] from purchase where item_code = ? "
+                         "ORDER BY srno",
+                         code);
+        for (; !rs.eof(); rs.move_next())
+            events.push_back({when(rs, 0), rs.field("purchse_code").text_or(""), db::figure(rs.field("pur_qty"))});
+    }
+    {
+        auto rs = c.read("select s.srno, s.sales_invoice, s.sale_qty, s.[date], s.[time], "
+                         "(select count(*) from sale_invoice t where t.sales_invoice = s.sales_invoice "
+                         "and t.srno <= s.srno) as line_no from sale_invoice s where s.item = ? ORDER BY s.srno",
+                         code);
+        for (; !rs.eof(); rs.move_next())
+            events.push_back({when(rs, 1), rs.field("sales_invoice").text_or(""), db::figure(rs.field("sale_qty")),
+                              rs.field("line_no").integer()});
+    }
+    {
+        auto rs = c.read("select srno, [date], [time] from seles_return where item_code = ? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next())
+            if (when(rs, 2) < sale) return std::nullopt;
+    }
+    {
+        auto rs = c.read("select srno, pur_supply, rtn_qty, [date], [time] from puchase_return where itemcode = ? "
+                         "ORDER BY srno",
+                         code);
+        for (; !rs.eof(); rs.move_next())
+            events.push_back({when(rs, 3), rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
+    }
+    // the draw rows the sales of the item stored: (invoice, line) -> batch, units
+    std::map<std::pair<std::string, std::int64_t>, std::vector<std::pair<std::optional<std::int64_t>, Currency>>> draws;
+    {
+        auto rs = c.read("select sales_invoice, line_no, batch, qty from sale_draw where item_code = ? ORDER BY srno",
+                         code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto line = db::figure(rs.field("line_no"));
+            const auto qty = db::figure(rs.field("qty"));
+            if (!line || !qty) continue;
+            const auto batch = db::figure(rs.field("batch"));
+            draws[{stock_item::code_key(rs.field("sales_invoice").text_or("")), line->raw() / 10000}].push_back(
+                {batch ? std::optional<std::int64_t>(batch->raw() / 10000) : std::nullopt, *qty});
+        }
+    }
+    std::erase_if(events, [&](const Event& e) { return !(e.when < sale); });
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.when < b.when; });
+    std::map<std::int64_t, Held> held;
+    std::map<std::string, std::size_t> matched;  // by purchase: its batches matched so far
+    for (const Event& e : events) {
+        if (!e.qty) return std::nullopt;
+        const std::string number = stock_item::code_key(e.number);
+        if (e.when.kind == 0) {
+            const auto& of = batches[number];
+            std::size_t& next = matched[number];
+            if (next >= of.size() || !of[next].second) return std::nullopt;
+            held[of[next].first] = {number, *e.qty, *of[next].second};
+            ++next;
+        } else if (e.when.kind == 1) {
+            const auto drew = draws.find({number, e.line_no});
+            Currency sum;
+            if (drew != draws.end())
+                for (const auto& d : drew->second) sum += d.second;
+            if (drew != draws.end() && sum == *e.qty) {
+                for (const auto& [batch, units] : drew->second) {
+                    const auto at = batch ? held.find(*batch) : held.end();
+                    if (at != held.end()) at->second.qty = at->second.qty > units ? at->second.qty - units : Currency();
+                }
+                continue;
+            }
+            Currency want = *e.qty;
+            for (auto& [srno, h] : held) {
+                if (!(want > Currency())) break;
+                const Currency taken = h.qty < want ? h.qty : want;
+                if (!(taken > Currency())) continue;
+                h.qty -= taken;
+                want -= taken;
+            }
+        } else {
+            Currency want = *e.qty;
+            for (auto& [srno, h] : held) {
+                if (!(want > Currency())) break;
+                if (h.purchase != number) continue;
+                const Currency taken = h.qty < want ? h.qty : want;
+                if (!(taken > Currency())) continue;
+                h.qty -= taken;
+                want -= taken;
+            }
+        }
+    }
+    return held;
+}
+
+// What each stock line of a sale drew, by its items' history (held_before):
+// the lines in order, each from the oldest batch that still held units,
+// the units no batch held last. None where the history cannot be told.
+std::optional<LineDraws> drawn_by_history(db::Connection& c, const When& sale, const std::vector<StockLine>& lines) {
+    if (sale.date.empty()) return std::nullopt;
+    LineDraws out;
+    std::map<std::string, std::map<std::int64_t, Held>> items;  // by item key
+    for (const StockLine& l : lines) {
+        auto at = items.find(stock_item::code_key(l.code));
+        if (at == items.end()) {
+            auto held = held_before(c, l.code, sale);
+            if (!held) return std::nullopt;
+            at = items.emplace(stock_item::code_key(l.code), std::move(*held)).first;
+        }
+        std::vector<DrawRow>& rows = out[l.line_no];
+        Currency want = l.qty;
+        for (auto& [srno, h] : at->second) {
+            if (!(want > Currency())) break;
+            const Currency taken = h.qty < want ? h.qty : want;
+            if (!(taken > Currency())) continue;
+            h.qty -= taken;
+            want -= taken;
+            rows.push_back({srno, taken, h.unit});
+        }
+        if (want > Currency()) rows.push_back({std::nullopt, want, Currency()});
+    }
+    return out;
+}
+
+// Each stock line's share of the cost row placed: where the item's batches
+// whose purchase has room, filled the newest first (each at its cost, up
+// to the room its purchase leaves after the lines before), hold exactly the
+// share to the cent, the line drew on them (the newest drawn last); else
+// (and with `fill` false) its units are worth the share by `worth`, drawn
+// on the item's batches of exactly that cost whose purchase has room, the
+// oldest first, and the rest on none (batch 0).
+LineDraws placed_by_weights(db::Connection& c, const std::vector<StockLine>& lines, bool fill) {
+    std::map<std::pair<std::string, std::string>, Currency> room;  // by item and purchase key
+    const auto room_of = [&](const std::string& code, const std::string& purchase) -> Currency& {
+        const auto k = std::make_pair(stock_item::code_key(code), stock_item::code_key(purchase));
+        auto at = room.find(k);
+        if (at == room.end()) at = room.emplace(k, room_left(c, code, purchase).value_or(Currency())).first;
+        return at->second;
+    };
+    LineDraws out;
+    for (const StockLine& l : lines) {
+        struct Batch {
+            std::int64_t srno;
+            std::string purchase;
+            Currency unit;
+        };
+        std::vector<Batch> batches;  // oldest first
+        {
+            auto rs = c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno",
+                             l.code);
+            for (; !rs.eof(); rs.move_next())
+                if (const auto cost = db::figure(rs.field("pur_cost")))
+                    batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
+        }
+        std::vector<DrawRow>& rows = out[l.line_no];
+        if (fill) {
+            std::map<std::string, Currency> left;  // by purchase key: its room after this plan
+            std::vector<DrawRow> plan;
+            Currency want = l.qty;
+            __int128 exact = 0;
+            for (auto b = batches.rbegin(); b != batches.rend() && want > Currency(); ++b) {
+                auto at = left.find(stock_item::code_key(b->purchase));
+                if (at == left.end())
+                    at = left.emplace(stock_item::code_key(b->purchase), room_of(l.code, b->purchase)).first;
+                const Currency taken = at->second < want ? at->second : want;
+                if (!(taken > Currency())) continue;
+                at->second -= taken;
+                want -= taken;
+                exact += exact_of(taken, b->unit);
+                plan.insert(plan.begin(), {b->srno, taken, b->unit});
+            }
+            if (want == Currency() && cents(exact, l.code) == l.share) {
+                for (const auto& [purchase, r] : left) room[{stock_item::code_key(l.code), purchase}] = r;
+                rows = std::move(plan);
+                continue;
+            }
+        }
+        for (const auto& [units, unit] : worth(l.qty, l.share)) {
+            Currency rest = units;
+            for (const Batch& b : batches) {
+                if (!(rest > Currency())) break;
+                if (b.unit != unit || !room_left(c, l.code, b.purchase)) continue;
+                Currency& r = room_of(l.code, b.purchase);
+                const Currency taken = r < rest ? r : rest;
+                if (!(taken > Currency())) continue;
+                r -= taken;
+                rest -= taken;
+                rows.push_back({b.srno, taken, unit});
+            }
+            if (rest > Currency()) rows.push_back({std::int64_t(0), rest, unit});
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string own_batch_name(const std::string& return_number) { return "Rtn " + return_number; }
@@ -214,18 +467,23 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
 }
 
 SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_(invoice) {
+    When sold;  // the sale's moment, by its first row
     // the lines: item, quantity, and the best unit figure their rows hold
     {
         std::map<std::int64_t, std::string> unweighed;  // stock lines without a stored cost: their item's code
         {
-            auto rs = c.read("select item, sale_qty, avg_cost, last_cost from sale_invoice where sales_invoice = ? "
-                             "ORDER BY srno",
+            auto rs = c.read("select srno, sales_invoice, item, sale_qty, avg_cost, last_cost, [date], [time] "
+                             "from sale_invoice where sales_invoice = ? ORDER BY srno",
                              invoice);
             std::int64_t n = 0;
             for (; !rs.eof(); rs.move_next()) {
+                if (n == 0) {
+                    sold = {rs.field("date").text_or(""), rs.field("time").text_or(""), 1, rs.field("srno").integer()};
+                    stored_invoice_ = rs.field("sales_invoice").text_or(invoice);
+                }
                 Line l;
-                const std::string code = rs.field("item").text_or("");
-                l.item = stock_item::code_key(code);
+                l.code = rs.field("item").text_or("");
+                l.item = stock_item::code_key(l.code);
                 l.qty = number_of(rs.field("sale_qty"));
                 l.stock = stock_item::is_stock_code(l.item) && l.qty > Currency();
                 lines_[++n] = l;
@@ -240,7 +498,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
                     }
                 }
                 if (unit) lines_[n].weight = rt::checked_amount(l.qty, *unit).value_or(Currency());
-                else unweighed[n] = code;
+                else unweighed[n] = l.code;
             }
         }
         // else its item's batches' average cost, else its cost price today
@@ -256,11 +514,13 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
     // the draw rows, by line in the order drawn; a row that cannot be read
     // leaves its line unfit
     std::map<std::int64_t, bool> bad;
+    bool recorded = false;  // the invoice has a draw row
     {
         auto rs = c.read("select line_no, item_code, batch, qty, unit_cost from sale_draw where sales_invoice = ? "
                          "ORDER BY srno",
                          invoice);
         for (; !rs.eof(); rs.move_next()) {
+            recorded = true;
             const db::Value line = rs.field("line_no");
             const auto n = db::figure(line);
             if (!n || n->round_whole() != *n) continue;
@@ -287,20 +547,6 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             at->second.drawn.push_back({b, *qty, *cost});
         }
     }
-    // each line: whether its draws fit it, and what the invoice's earlier
-    // lines drew, exactly (the sale's cost is their sum, to the cent)
-    __int128 drawn_before = 0;
-    for (auto& [n, l] : lines_) {
-        Currency sum;
-        __int128 exact = 0;
-        for (const Drawn& d : l.drawn) {
-            sum += d.qty;
-            exact += exact_of(d.qty, d.unit);
-        }
-        l.fits = l.stock && !bad.count(n) && !l.drawn.empty() && sum == l.qty;
-        l.exact_before = drawn_before;
-        drawn_before += exact;
-    }
     // the invoice's cost row (none: the invoice has no cost row)
     std::optional<Currency> booked;
     {
@@ -322,6 +568,23 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             }
         }
     }
+    // a sale stored before sales recorded their draws: its record rebuilt
+    // once, now, and kept
+    if (!recorded && booked) rebuild(c, sold.date, sold.time, sold.srno, *booked);
+    // each line: whether its draws fit it, and what the invoice's earlier
+    // lines drew, exactly (the sale's cost is their sum, to the cent)
+    __int128 drawn_before = 0;
+    for (auto& [n, l] : lines_) {
+        Currency sum;
+        __int128 exact = 0;
+        for (const Drawn& d : l.drawn) {
+            sum += d.qty;
+            exact += exact_of(d.qty, d.unit);
+        }
+        l.fits = l.stock && !bad.count(n) && !l.drawn.empty() && sum == l.qty;
+        l.exact_before = drawn_before;
+        drawn_before += exact;
+    }
     // the lines whose draws fit give back what they drew, whole, as long as
     // that is within the cost row (and, where every stock line fits, is the
     // cost row): else no draw record is the sale's
@@ -341,6 +604,90 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         for (auto& [n, l] : lines_) l.fits = false;
         drawn = Currency();
     }
+    share_out(booked, drawn);
+    // what the invoice's earlier returns took, whoever wrote them: the
+    // lines of an item in turn, and what they gave back
+    std::vector<std::pair<std::string, Currency>> returns;  // item key, units: each return row, in order
+    std::set<std::pair<std::string, std::string>> costed;   // (return, item) keys with a cost row
+    {
+        std::map<std::string, Currency> returned;  // by item
+        auto rs = c.read("select seles_return_code, item_code, rtn_qty from seles_return where Sold_code = ? "
+                         "ORDER BY srno",
+                         invoice);
+        for (; !rs.eof(); rs.move_next()) {
+            const std::string item = stock_item::code_key(rs.field("item_code").text_or(""));
+            const Currency q = number_of(rs.field("rtn_qty"));
+            returned[item] += q;
+            returns.push_back({stock_item::code_key(rs.field("seles_return_code").text_or("")) + '\n' + item, q});
+        }
+        for (auto& [n, l] : lines_) {
+            Currency& r = returned[l.item];
+            const Currency sold_qty = l.qty > Currency() ? l.qty : Currency();
+            l.returned = r < sold_qty ? r : sold_qty;
+            r -= l.returned;
+        }
+    }
+    if (!booked) return;  // nothing to keep within
+    Currency given;
+    {
+        auto rs = c.read("select sel_rtn_no, item_code, total_cost from sales_rtn_cost where sel_no = ? ORDER BY srno",
+                         invoice);
+        for (; !rs.eof(); rs.move_next()) {
+            costed.insert({stock_item::code_key(rs.field("sel_rtn_no").text_or("")),
+                           stock_item::code_key(rs.field("item_code").text_or(""))});
+            const db::Value v = rs.field("total_cost");
+            if (v.is_null()) continue;
+            const auto f = db::figure(v);
+            const auto sum = f ? rt::checked_sum(given, *f) : std::nullopt;
+            if (!sum)
+                throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                           "Invoice " + invoice +
+                                               " has a return whose cost is no figure the shop can use: its goods "
+                                               "cannot be costed for a return");
+            given = *sum;
+        }
+    }
+    // an earlier return that stored no cost row took back what these rules
+    // give for its units: the units of an item's lines in turn
+    {
+        std::map<std::string, Currency> upto;  // by item: units returned before the row
+        for (const auto& [row, q] : returns) {
+            const std::string number = row.substr(0, row.find('\n')), item = row.substr(row.find('\n') + 1);
+            Currency from = upto[item];
+            upto[item] += q;
+            if (costed.count({number, item})) continue;
+            Currency left = q;
+            for (const auto& [n, l] : lines_) {
+                if (l.item != item || !l.stock) continue;
+                const Currency before = from < l.qty ? from : l.qty;
+                from -= before;
+                const Currency now = left < l.qty - before ? left : l.qty - before;
+                left -= now;
+                if (now > Currency()) given += model(l, before + now) - model(l, before);
+            }
+        }
+    }
+    Currency ruled;  // what these rules give for the units the earlier returns took
+    for (const auto& [n, l] : lines_)
+        if (l.stock) ruled += model(l, l.returned);
+    // where they gave back what these rules give, or already all the cost
+    // row and more, the units still out give back their own cost
+    if (given == ruled || !(given < *booked)) return;
+    // an earlier return gave back otherwise: the units still out share what
+    // the cost row has left
+    share_left_ = true;
+    left_ = *booked - given;
+    __int128 still_out = 0;
+    for (const auto& [n, l] : lines_)
+        if (l.stock) {
+            whole_ += (model(l, l.qty) - model(l, l.returned)).raw();
+            still_out += (l.qty - l.returned).raw();
+        }
+    left_by_units_ = whole_ <= 0;
+    if (left_by_units_) whole_ = still_out;
+}
+
+void SaleRecord::share_out(std::optional<Currency> booked, Currency drawn) {
     // the other stock lines share what the cost row leaves after them (none
     // below 0), by their weights, else by quantity; without a cost row each
     // gives back its weight
@@ -364,53 +711,41 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         upto += by_units ? l.qty.raw() : l.weight.raw();
         l.booked = share_of(rest, upto, whole) - share_of(rest, before, whole);
     }
-    // what the invoice's earlier returns took, whoever wrote them: the
-    // lines of an item in turn, and what they gave back
-    {
-        std::map<std::string, Currency> returned;  // by item
-        auto rs = c.read("select item_code, rtn_qty from seles_return where Sold_code = ? ORDER BY srno", invoice);
-        for (; !rs.eof(); rs.move_next())
-            returned[stock_item::code_key(rs.field("item_code").text_or(""))] += number_of(rs.field("rtn_qty"));
-        for (auto& [n, l] : lines_) {
-            Currency& r = returned[l.item];
-            const Currency sold = l.qty > Currency() ? l.qty : Currency();
-            l.returned = r < sold ? r : sold;
-            r -= l.returned;
+}
+
+void SaleRecord::rebuild(db::Connection& c, const std::string& date, const std::string& time, std::int64_t srno,
+                         Currency booked) {
+    const When sold{date, time, 1, srno};
+    std::vector<StockLine> stock;
+    for (const auto& [n, l] : lines_)
+        if (l.stock) stock.push_back({n, l.code, l.qty, Currency()});
+    if (stock.empty()) return;
+    const auto worth_of = [](const LineDraws& rows) {
+        __int128 exact = 0;
+        for (const auto& [n, drawn] : rows)
+            for (const DrawRow& d : drawn) exact += exact_of(d.qty, d.unit);
+        return exact;
+    };
+    // from the sale's own history, where that is what it booked to the cent
+    std::optional<LineDraws> rows = drawn_by_history(c, sold, stock);
+    if (rows && cents(worth_of(*rows), invoice_) != booked) rows.reset();
+    if (!rows) {
+        // else each line's share of the cost row by its weight, placed
+        share_out(booked, Currency());
+        for (StockLine& s : stock) s.share = lines_.at(s.line_no).booked;
+        rows = placed_by_weights(c, stock, true);
+        if (cents(worth_of(*rows), invoice_) != booked) rows = placed_by_weights(c, stock, false);
+    }
+    for (const StockLine& s : stock) {
+        Line& l = lines_.at(s.line_no);
+        for (const DrawRow& d : (*rows)[s.line_no]) {
+            c.execute("INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
+                      "VALUES (?, ?, ?, ?, ?, ?)",
+                      {stored_invoice_, s.line_no, l.code, d.batch ? db::Param(*d.batch) : db::Param(nullptr),
+                       d.qty.text(), d.batch ? db::Param(d.unit.text()) : db::Param(nullptr)});
+            l.drawn.push_back({d.batch, d.qty, d.unit});
         }
     }
-    if (!booked) return;  // nothing to keep within
-    Currency given;
-    {
-        auto rs = c.read("select total_cost from sales_rtn_cost where sel_no = ? ORDER BY srno", invoice);
-        for (; !rs.eof(); rs.move_next()) {
-            const db::Value v = rs.field("total_cost");
-            if (v.is_null()) continue;
-            const auto f = db::figure(v);
-            const auto sum = f ? rt::checked_sum(given, *f) : std::nullopt;
-            if (!sum)
-                throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
-                                           "Invoice " + invoice +
-                                               " has a return whose cost is no figure the shop can use: its goods "
-                                               "cannot be costed for a return");
-            given = *sum;
-        }
-    }
-    Currency ruled;  // what these rules give for the units the earlier returns took
-    for (const auto& [n, l] : lines_)
-        if (l.stock) ruled += model(l, l.returned);
-    if (given == ruled) return;
-    // an earlier return gave back otherwise: the units still out share what
-    // the cost row has left
-    share_left_ = true;
-    left_ = *booked > given ? *booked - given : Currency();
-    __int128 still_out = 0;
-    for (const auto& [n, l] : lines_)
-        if (l.stock) {
-            whole_ += (model(l, l.qty) - model(l, l.returned)).raw();
-            still_out += (l.qty - l.returned).raw();
-        }
-    left_by_units_ = whole_ <= 0;
-    if (left_by_units_) whole_ = still_out;
 }
 
 Currency SaleRecord::model(const Line& l, Currency n) const {
@@ -473,17 +808,25 @@ std::string units_in_return_batches(db::Connection& c, const std::string& code, 
     const auto out = room_left(c, code, purchase);  // its units out of its batches
     if (!out || !(*out > Currency())) return "";
     const std::string prefix = own_batch_name("");
-    std::string where;
+    // each return's batches once (a return's units at two costs are two
+    // rows under its name), in the order made
+    std::vector<std::pair<std::string, Currency>> batches;
     Currency held;
     auto rs = c.read("select puchase_code, pur_qty from stock_replas where item_code = ? ORDER BY srno", code);
     for (; !rs.eof(); rs.move_next()) {
         const std::string name = rs.field("puchase_code").text_or("");
         const auto qty = db::figure(rs.field("pur_qty"));
         if (name.compare(0, prefix.size(), prefix) != 0 || !qty || !(*qty > Currency())) continue;
-        where += (where.empty() ? "" : ", ") + name + ": " + rt::shown_text(*qty);
+        const auto at = std::find_if(batches.begin(), batches.end(), [&](const auto& b) {
+            return stock_item::code_key(b.first) == stock_item::code_key(name);
+        });
+        if (at == batches.end()) batches.push_back({name, *qty});
+        else at->second += *qty;
         held += *qty;
     }
-    if (where.empty()) return "";
+    if (batches.empty()) return "";
+    std::string where;
+    for (const auto& [name, qty] : batches) where += (where.empty() ? "" : ", ") + name + ": " + rt::shown_text(qty);
     const Currency most = held < *out ? held : *out;
     std::string words = "\nUp to ";
     return words + rt::shown_text(most) + " units of purchase " + purchase +

@@ -28,9 +28,25 @@
 //   exactly what the sale booked for it and a whole invoice exactly the
 //   invoice's cost.
 //
-// - By the invoice's cost row. A line sold before sales recorded their
-//   draws (the invoice has no draw row), or whose draw rows do not fit it
-//   (a row naming another item, rows not adding up to the line's quantity,
+// - An older sale's record, rebuilt. A sale stored before sales recorded
+//   their draws (a cost row, no draw row) has its record rebuilt once, at
+//   the first return of any of it, and stored as its draw rows, which
+//   every later part then follows as a newer sale's: from its items'
+//   history where the rebuilt draws add up to its cost row to the cent
+//   (each item's deliveries up to the sale, a purchase's lines matched in
+//   order to its batches, less what the sales before it drew, by their
+//   draw rows or the oldest batch first, and what went back to suppliers;
+//   not where a customer's return of the item came before it, as where
+//   its units went is not known); else each stock line's share of the
+//   cost row (as below) drawn on the item's batches whose purchase has
+//   room, where filled the newest first they hold exactly the share, else
+//   its units worth the share (`worth`) drawn on its batches of exactly
+//   their cost with room, the oldest first, and the rest on batch 0, none,
+//   whose units go into a batch of the return's own.
+//
+// - By the invoice's cost row. A line of a sale with neither a cost row
+//   nor a draw record, or whose draw rows do not fit it (a row naming
+//   another item, rows not adding up to the line's quantity,
 //   a figure that is no number), went out at what the invoice booked. The
 //   cost row (`cost_total`) is handed out once: the lines returned by their
 //   draw record take what they drew, whole (as above), and the other stock
@@ -55,13 +71,17 @@
 //   the item's batches whose purchase has room go back into it, the oldest
 //   such first, and the rest into a batch of their own.
 //
-// Every earlier return of an invoice counts, whoever wrote it. Where what
-// the invoice's returns gave back (`sales_rtn_cost`) is not what these
-// rules give for the units they took (an older version's return), the
-// units still out share what the cost row has left after them (none below
-// 0), each by what these rules give it, cumulatively, so that the invoice
-// returned to its end gives back its cost row exactly, and never more in
-// all; their units are placed as a part of a line by its cost row is.
+// Every earlier return of an invoice counts, whoever wrote it; one that
+// stored no cost row (`sales_rtn_cost`) as having given back what these
+// rules give for its units. Where what the invoice's returns gave back is
+// not what these rules give for the units they took (an older version's
+// return), the units still out share what the cost row has left after
+// them, each by what these rules give it, cumulatively, so that the
+// invoice returned to its end gives back its cost row exactly (less what
+// a return without a cost row left unbooked), and never more in all;
+// their units are placed as a part of a line by its cost row is. Where
+// they already gave back the whole cost row or more, the units still out
+// give back their own cost by these rules, never 0.
 //
 // A batch of its own is a `stock_replas` row named after the return
 // ("Rtn 00007", never a purchase's number, so a purchase's room and its
@@ -122,6 +142,7 @@ private:
         rt::Currency qty, unit;
     };
     struct Line {
+        std::string code;  // as stored
         std::string item;  // key
         rt::Currency qty;
         bool stock = false;          // a stock line with a quantity
@@ -134,8 +155,16 @@ private:
     };
     // What these rules give for the first `n` units of line `l` returned.
     rt::Currency model(const Line& l, rt::Currency n) const;
+    // The stock lines that do not fit share what the cost row `booked`
+    // leaves after `drawn` (their `booked`).
+    void share_out(std::optional<rt::Currency> booked, rt::Currency drawn);
+    // Rebuilds the draw record of a sale stored before sales kept one (sold
+    // at `date` `time`, its first row `srno`, booked `booked`) and stores
+    // it as its draw rows.
+    void rebuild(db::Connection& c, const std::string& date, const std::string& time, std::int64_t srno,
+                 rt::Currency booked);
 
-    std::string invoice_;
+    std::string invoice_, stored_invoice_;
     std::map<std::int64_t, Line> lines_;
     // Where the earlier returns gave back other than these rules give: what
     // the units still out share, by `whole` (their cost by these rules, or

@@ -246,12 +246,16 @@ void frmpuchase_return::show_batch(const std::string& code, const std::string& p
     TXTRTN_QTY.setText(batches == 1 ? rt::as_shown(first) : rt::shown_text(left));
 }
 
-// The rate box: the cost of the units a return from the purchase sends
-// back first, by the posting's own rule (posting::next_return_cost); the
-// purchase line's cost `stored` where its batches hold none.
+// The rate box: the costs of the units a return of what the purchase's
+// batches hold sends back (the quantity the window proposes), by the
+// posting's own rule (posting::leaving_costs), "20.00 / 22.00" where they
+// leave batches at two costs; the purchase line's cost `stored` where its
+// batches hold none.
 void frmpuchase_return::show_rate(const std::string& code, const std::string& purchase, const db::Value& stored) {
-    const auto leaving = posting::next_return_cost(database::conn(), code, purchase);
-    TXTRTN_RATE.setCaption(leaving ? money(*leaving) : cost_shown(stored));
+    std::string shown;
+    for (const rt::Currency& cost : posting::leaving_costs(database::conn(), code, purchase))
+        shown += (shown.empty() ? "" : " / ") + money(cost);
+    TXTRTN_RATE.setCaption(shown.empty() ? cost_shown(stored) : shown);
 }
 
 void frmpuchase_return::txtitemcode_LostFocus() {

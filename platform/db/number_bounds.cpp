@@ -441,6 +441,29 @@ std::vector<Search> searches() {
                    "AS booked FROM cost_total WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
                    "ON t.sales_no = d.sales_invoice "
                    "WHERE d.unusable = 0 AND typeof(t.booked) IN ('integer', 'real') AND abs(d.cost - t.booked) > 0.005 + 1e-6"});
+    // every return of stock its cost row: a return that stored none took
+    // its units back and booked nothing for them
+    out.push_back({"seles_return", "seles_return_code", "item_code",
+                   "SELECT r.srno, r.seles_return_code, r.item_code, 'stock returned, no cost row (sales_rtn_cost)' "
+                   "FROM seles_return r WHERE coalesce(r.seles_return_code, '') <> '' "
+                   "AND typeof(r.rtn_qty) IN ('integer', 'real') AND r.rtn_qty > 0 AND " +
+                       stock_code("r.item_code") +
+                       " AND NOT EXISTS (SELECT 1 FROM sales_rtn_cost t WHERE t.sel_no = r.Sold_code "
+                       "AND t.sel_rtn_no = r.seles_return_code AND t.item_code = r.item_code)"});
+    // an invoice's returns give back no more than its cost row booked: more
+    // is cost of sales given back twice
+    out.push_back({"cost_total", "sales_no", "totoa_pur",
+                   "SELECT t.first, t.sales_no, printf('%.2f', t.booked), "
+                   "'the invoice''s returns give back ' || printf('%.2f', g.back) || "
+                   "' (sales_rtn_cost), more than its cost row' FROM "
+                   "(SELECT srno AS first, sales_no, CASE WHEN trim(coalesce(totoa_pur, '')) = '' THEN 0 "
+                   "ELSE totoa_pur END AS booked FROM cost_total "
+                   "WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
+                   "JOIN (SELECT sel_no, sum(coalesce(total_cost, 0)) AS back, "
+                   "sum(NOT (total_cost IS NULL OR typeof(total_cost) IN ('integer', 'real'))) AS unusable "
+                   "FROM sales_rtn_cost GROUP BY sel_no) g ON g.sel_no = t.sales_no "
+                   "WHERE g.unusable = 0 AND typeof(t.booked) IN ('integer', 'real') "
+                   "AND g.back > t.booked + 0.005 + 1e-6"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;

@@ -108,7 +108,9 @@ struct UnusableRow {
 // batches); a stock item (a code above 100) without its stock row; a sale
 // of a stock item without its cost row, once per sale; a sale whose draw
 // rows (`sale_draw`) cost other than its cost row, to the half cent, once
-// per sale; a non-inventory
+// per sale; a sales return of units of a stock item without its cost row
+// (`sales_rtn_cost`); an invoice whose returns give back more than its cost
+// row, to the half cent; a non-inventory
 // item (`non_item`) without its item-master row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
 // document; a sold or returned non-inventory item in either table); a

@@ -298,10 +298,11 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
     const auto buy = [&](const char* number, const rt::Time& at, const char* code, const char* qty, const char* cost) {
         purchase(number, "00001", at, {{code, "", cur(qty), cur(cost), cur("25"), ""}});
     };
-    // a return of invoice 00001: {item, quantity} a line
-    const auto back = [&](const char* number, const rt::Time& at, std::vector<std::array<const char*, 2>> lines) {
+    // a return of invoice `invoice`: {item, quantity} a line
+    const auto back = [&](const char* number, const rt::Time& at, std::vector<std::array<const char*, 2>> lines,
+                          const char* invoice = "00001") {
         std::vector<sales_return::Line> rows;
-        for (const auto& [code, qty] : lines) rows.push_back({code, "00001", cur(qty), cur("25"), "", ""});
+        for (const auto& [code, qty] : lines) rows.push_back({code, invoice, cur(qty), cur("25"), "", ""});
         sales_return(number, at, rows);
     };
     // soap 4 @ 10 and 6 @ 12, rice 5 @ 80; soap 5 (4 @ 10 + 1 @ 12) and rice
@@ -336,27 +337,78 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
          {"00001 3 @ 10", "00002 6 @ 12"},
          "UPDATE stock_replas SET pur_qty = 2 WHERE srno = 1",
          "item 00101: cost batch of purchase 00001 (stock_replas srno 1) holds 2, 3 implied by documents"},
-        // soap's line lost its average: weighed by the last cost it stored,
-        // 5 x 12.00, never by the 14.00 a later delivery made its cost price;
+        // an older sale whose history cannot be told (a customer's return
+        // of soap came before it, and where that unit went an older
+        // version did not say): its record is rebuilt by weight. Soap's
+        // line lost its average: weighed by the last cost it stored, 5 x
+        // 12.00, never by the 14.00 a later delivery made its cost price;
         // rice's lost both: weighed by its batches' average cost (4 @ 80 and
         // 1 @ 100 a later delivery brought), 84.00, never by its cost price
         // 100.00: 55.00 and 77.00 of the 132.00, which no batches with room
         // hold, so into the return's own batches
         {"lines weighed by the last cost they stored, else their batches",
          [&] {
-             soap_and_rice();
-             exec("DELETE FROM sale_draw");
+             buy("00001", {8, 0, 0}, "00101", "4", "10");
+             buy("00002", {8, 10, 0}, "00101", "6", "12");
+             buy("00003", {8, 20, 0}, "00102", "5", "80");
+             sale("00001", {8, 30, 0}, {{"00101", "1", "25"}});
+             back("00001", {8, 40, 0}, {{"00101", "1"}});
+             sale("00002", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
+             exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
              exec("UPDATE sale_invoice SET avg_cost = NULL");
              exec("UPDATE sale_invoice SET last_cost = NULL WHERE item = '00102'");
              buy("00004", {9, 30, 0}, "00101", "1", "14");
              buy("00005", {9, 40, 0}, "00102", "1", "100");
-             back("00001", {10, 0, 0}, {{"00102", "1"}, {"00101", "5"}});
+             back("00002", {10, 0, 0}, {{"00102", "1"}, {"00101", "5"}}, "00002");
          },
-         {"77", "55"},
-         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "00004 1 @ 14", "00005 1 @ 100", "Rtn 00001 1 @ 77",
-          "Rtn 00001 5 @ 11"},
-         "UPDATE sales_rtn_cost SET total_cost = 55.01 WHERE item_code = '00101'",
-         "sales return 00001 item 00101: cost in sales_rtn_cost 55.01 stored, 55 implied"},
+         {"10", "77", "55"},
+         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "00004 1 @ 14", "00005 1 @ 100", "Rtn 00002 1 @ 77",
+          "Rtn 00002 5 @ 11"},
+         "UPDATE sales_rtn_cost SET total_cost = 55.01 WHERE item_code = '00101' AND sel_rtn_no = '00002'",
+         "sales return 00002 item 00101: cost in sales_rtn_cost 55.01 stored, 55 implied"},
+        // the same sale by weight back in parts, rice first: each part
+        // follows the record its first return kept (soap 5 @ 11.00), so
+        // the parts give back 77.00, 22.00 and 33.00 as the whole did
+        {"a record rebuilt by weight, back in parts",
+         [&] {
+             buy("00001", {8, 0, 0}, "00101", "4", "10");
+             buy("00002", {8, 10, 0}, "00101", "6", "12");
+             buy("00003", {8, 20, 0}, "00102", "5", "80");
+             sale("00001", {8, 30, 0}, {{"00101", "1", "25"}});
+             back("00001", {8, 40, 0}, {{"00101", "1"}});
+             sale("00002", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
+             exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
+             exec("UPDATE sale_invoice SET avg_cost = NULL");
+             exec("UPDATE sale_invoice SET last_cost = NULL WHERE item = '00102'");
+             buy("00004", {9, 30, 0}, "00101", "1", "14");
+             buy("00005", {9, 40, 0}, "00102", "1", "100");
+             back("00002", {10, 0, 0}, {{"00102", "1"}, {"00101", "2"}}, "00002");
+             back("00003", {10, 30, 0}, {{"00101", "3"}}, "00002");
+         },
+         {"10", "77", "22", "33"},
+         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "00004 1 @ 14", "00005 1 @ 100", "Rtn 00002 1 @ 77",
+          "Rtn 00002 2 @ 11", "Rtn 00003 3 @ 11"},
+         "UPDATE sales_rtn_cost SET total_cost = 33.01 WHERE sel_rtn_no = '00003'",
+         "sales return 00003 item 00101: cost in sales_rtn_cost 33.01 stored, 33 implied"},
+        // a sale stored before the draw record back in parts: its record
+        // rebuilt from its deliveries (1 @ 10, then 1 @ 12) at the first
+        // part, so each unit goes home and back to its own supplier
+        {"an older sale back in parts goes home and back to its suppliers",
+         [&] {
+             buy("00001", {8, 0, 0}, "00101", "1", "10");
+             buy("00002", {8, 10, 0}, "00101", "3", "12");
+             sale("00001", {9, 0, 0}, {{"00101", "2", "25"}});
+             exec("DELETE FROM sale_draw");
+             back("00001", {10, 0, 0}, {{"00101", "1"}});
+             back("00002", {10, 30, 0}, {{"00101", "1"}});
+             purchase_return("00001", "00001", {11, 0, 0},
+                             {{"00101", "00001", cur("1"), cur("10"), "", ""},
+                              {"00101", "00002", cur("1"), cur("12"), "", ""}});
+         },
+         {"12", "10"},
+         {"00001 0 @ 10", "00002 2 @ 12"},
+         "UPDATE stock_replas SET pur_qty = 3 WHERE srno = 2",
+         "item 00101: cost batch of purchase 00002 (stock_replas srno 2) holds 3, 2 implied by documents"},
         // rice's draw record changed by hand from 80.00 to 200.00: the
         // records add up to 252.00 for a sale that cost 132.00, so neither
         // is believed, and the lines share the 132.00 by their averages

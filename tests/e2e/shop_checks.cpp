@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/rt/number.h"
 
@@ -201,7 +203,10 @@ struct Batch {
 
 // A line of an invoice as the replay sold it: its item, quantity, the costs
 // its row stored, and what it drew (a batch's place in the replay's
-// batches, or none for units no batch held).
+// batches, or none for units no batch held). An older sale's record
+// rebuilt by weight at its first return replaces what it drew: units at a
+// unit cost of their own that no batch of that cost had room for (`own`)
+// go into a batch of the return's own.
 struct SoldLine {
     std::string item;
     Currency qty;
@@ -211,6 +216,7 @@ struct SoldLine {
     struct Drawn {
         std::optional<std::size_t> batch;
         Currency qty;
+        std::optional<Currency> own;
     };
     std::vector<Drawn> drawn;
 };
@@ -419,6 +425,8 @@ Replay replay(const File& f) {
         Currency qty;
         __int128 exact = 0;
         bool figures = true;
+        // each row as stored: the batch's srno, units, unit cost (none for NULL)
+        std::vector<std::tuple<std::optional<std::int64_t>, Currency, std::optional<Currency>>> rows;
     };
     std::map<std::pair<std::string, std::int64_t>, StoredDraws> stored_draws;
     for (Row& row : f.rows("SELECT sales_invoice, line_no, item_code, batch, qty, unit_cost FROM sale_draw "
@@ -432,6 +440,9 @@ Replay replay(const File& f) {
             d.figures = false;
             continue;
         }
+        d.rows.push_back({batch ? std::optional<std::int64_t>(shop_checks::number(row["batch"])->raw() / 10000)
+                                : std::nullopt,
+                          *qty, costed ? unit : std::nullopt});
         d.qty += *qty;
         d.exact += __int128(qty->raw()) * unit->raw();
     }
@@ -443,9 +454,14 @@ Replay replay(const File& f) {
     // (invoice, cost) rows; and by invoice what the returns replayed so far
     // gave back, whoever wrote them.
     std::map<std::string, std::vector<std::pair<std::string, Currency>>> stored_given;
-    for (Row& row : f.rows("SELECT sel_no, sel_rtn_no, total_cost FROM sales_rtn_cost ORDER BY srno"))
+    std::set<std::tuple<std::string, std::string, std::string>> costed;  // (return, invoice, item) with a cost row
+    for (Row& row : f.rows("SELECT sel_no, sel_rtn_no, total_cost, item_code FROM sales_rtn_cost ORDER BY srno")) {
         stored_given[key(row["sel_rtn_no"])].push_back({key(row["sel_no"]), num(row["total_cost"])});
+        costed.insert({key(row["sel_rtn_no"]), key(row["sel_no"]), key(row["item_code"])});
+    }
     std::map<std::string, Currency> given_before;
+    // the returns replayed so far of each invoice, in order: (return, item, units)
+    std::map<std::string, std::vector<std::tuple<std::string, std::string, Currency>>> returns_of;
 
     // A line's unit figure for its share of the cost row: the average it
     // stored, else the last cost it stored, else its item's batches' average
@@ -475,9 +491,151 @@ Replay replay(const File& f) {
         for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && n > Currency(); ++d) {
             const Currency taken = n < d->qty ? n : d->qty;
             if (d->batch) e += __int128(taken.raw()) * r.batches[*d->batch].cost.raw();
+            else if (d->own) e += __int128(taken.raw()) * d->own->raw();
             n -= taken;
         }
         return exact_cents(c.base[i] + e) - exact_cents(c.base[i]);
+    };
+    // The stock lines' shares of what `rest` of a cost row is left to them
+    // (`booked`; none: each its weight): quantity x their unit figure (by
+    // quantity where none has one), in order, to the cent.
+    auto shares = [&](const std::vector<SoldLine>& ls, const std::vector<bool>& skip, std::optional<Currency> booked,
+                      Currency rest) {
+        const std::size_t n = ls.size();
+        std::vector<Currency> weight(n), out(n);
+        __int128 whole = 0, units = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency()) || skip[i]) continue;
+            weight[i] = ls[i].qty * unit_figure(ls[i]);
+            whole += weight[i].raw();
+            units += ls[i].qty.raw();
+        }
+        const bool by_units = whole == 0;
+        if (by_units) whole = units;
+        __int128 upto = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency()) || skip[i]) continue;
+            if (!booked) {
+                out[i] = cents(weight[i]);
+                continue;
+            }
+            const __int128 from = upto;
+            upto += by_units ? ls[i].qty.raw() : weight[i].raw();
+            out[i] = share_wide(rest, upto, whole) - share_wide(rest, from, whole);
+        }
+        return out;
+    };
+    // An older sale's record at its first return: the draw rows stored for
+    // it are what the replay's own sale drew (the sale's, or rebuilt from
+    // its history), or its lines' shares of the cost row by weight placed
+    // as the batches stand now: the newest batches with room first where
+    // they hold exactly a line's share, else units worth it (one unit cost,
+    // or two a ten-thousandth apart) into the oldest batches of exactly
+    // that cost with room, the rest into none. Where the stored rows are
+    // that placing, the lines follow it from then on.
+    std::set<std::string> settled;  // invoices whose record was looked at
+    auto rebuilt = [&](const std::string& invoice, std::vector<SoldLine>& ls) {
+        if (!settled.insert(key(invoice)).second) return;
+        const auto booked = cost_rows.find(key(invoice));
+        if (booked == cost_rows.end()) return;
+        const std::size_t n = ls.size();
+        const auto stock = [&](std::size_t i) { return is_stock_code(ls[i].item) && ls[i].qty > Currency(); };
+        using Rows = std::vector<std::tuple<std::optional<std::int64_t>, Currency, std::optional<Currency>>>;
+        const auto rows_of = [&](const std::vector<SoldLine::Drawn>& drawn) {
+            Rows rows;
+            for (const auto& d : drawn) {
+                if (d.batch) rows.push_back({r.batches[*d.batch].srno, d.qty, r.batches[*d.batch].cost});
+                else if (d.own) rows.push_back({std::int64_t(0), d.qty, d.own});
+                else rows.push_back({std::nullopt, d.qty, std::nullopt});
+            }
+            return rows;
+        };
+        bool any = false, same = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!stock(i)) continue;
+            const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
+            const Rows stored = d == stored_draws.end() ? Rows() : d->second.rows;
+            any = any || !stored.empty();
+            same = same && stored == rows_of(ls[i].drawn);
+        }
+        if (!any || same) return;
+        const std::vector<Currency> share = shares(ls, std::vector<bool>(n, false), booked->second, booked->second);
+        const auto place = [&](bool fill) {
+            std::vector<std::vector<SoldLine::Drawn>> plan(n);
+            std::map<std::pair<std::string, std::string>, Currency> room;  // by item and purchase
+            const auto room_left = [&](const Batch& b) -> Currency& {
+                const auto k = std::make_pair(key(b.item), key(b.purchase));
+                auto at = room.find(k);
+                if (at == room.end()) at = room.emplace(k, room_of(b.item, b.purchase).value_or(Currency())).first;
+                return at->second;
+            };
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!stock(i)) continue;
+                if (fill) {
+                    std::map<std::pair<std::string, std::string>, Currency> left;
+                    std::vector<SoldLine::Drawn> drawn;
+                    Currency want = ls[i].qty;
+                    __int128 worth = 0;
+                    for (std::size_t at = r.batches.size(); at-- > 0 && want > Currency();) {
+                        const Batch& b = r.batches[at];
+                        if (key(b.item) != ls[i].item) continue;
+                        const auto k = std::make_pair(key(b.item), key(b.purchase));
+                        auto free = left.find(k);
+                        if (free == left.end()) free = left.emplace(k, room_left(b)).first;
+                        const Currency taken = free->second < want ? free->second : want;
+                        if (!(taken > Currency())) continue;
+                        free->second -= taken;
+                        want -= taken;
+                        worth += __int128(taken.raw()) * b.cost.raw();
+                        drawn.insert(drawn.begin(), {at, taken, std::nullopt});
+                    }
+                    if (want == Currency() && exact_cents(worth) == share[i]) {
+                        for (const auto& [k, v] : left) room[k] = v;
+                        plan[i] = std::move(drawn);
+                        continue;
+                    }
+                }
+                const __int128 exact = __int128(share[i].raw()) * 10000, q = ls[i].qty.raw();
+                __int128 unit = exact / q, dearer = exact % q;
+                if (dearer < 0) {
+                    unit -= 1;
+                    dearer += q;
+                }
+                const std::pair<Currency, Currency> groups[] = {
+                    {ls[i].qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit))},
+                    {Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1))}};
+                for (const auto& [units, cost] : groups) {
+                    if (!(units > Currency())) continue;
+                    Currency rest = units;
+                    for (std::size_t at = 0; at < r.batches.size() && rest > Currency(); ++at) {
+                        const Batch& b = r.batches[at];
+                        if (key(b.item) != ls[i].item || b.cost != cost || !room_of(b.item, b.purchase)) continue;
+                        Currency& free = room_left(b);
+                        const Currency taken = free < rest ? free : rest;
+                        if (!(taken > Currency())) continue;
+                        free -= taken;
+                        rest -= taken;
+                        plan[i].push_back({at, taken, std::nullopt});
+                    }
+                    if (rest > Currency()) plan[i].push_back({std::nullopt, rest, cost});
+                }
+            }
+            return plan;
+        };
+        auto plan = place(true);
+        __int128 worth = 0;
+        for (const auto& drawn : plan)
+            for (const auto& d : drawn)
+                worth += __int128(d.qty.raw()) *
+                         (d.batch ? r.batches[*d.batch].cost : d.own.value_or(Currency())).raw();
+        if (exact_cents(worth) != booked->second) plan = place(false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!stock(i)) continue;
+            const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
+            if (d == stored_draws.end() || d->second.rows != rows_of(plan[i])) return;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (stock(i)) ls[i].drawn = plan[i];
     };
     // An invoice's cost as a return finds it, before it puts back a unit.
     auto cost_record = [&](const std::string& invoice, const std::vector<SoldLine>& ls) {
@@ -515,28 +673,7 @@ Replay replay(const File& f) {
         // draws (none below 0) by quantity x their unit figure (by quantity
         // where none has one), in order, to the cent; without a cost row
         // each gives back quantity x its unit figure
-        std::vector<Currency> weight(n);
-        __int128 whole = 0, units = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!stock(i) || c.by_draws[i]) continue;
-            weight[i] = ls[i].qty * unit_figure(ls[i]);
-            whole += weight[i].raw();
-            units += ls[i].qty.raw();
-        }
-        const bool by_units = whole == 0;
-        if (by_units) whole = units;
-        const Currency rest = booked && *booked > drawn ? *booked - drawn : Currency();
-        __int128 upto = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!stock(i) || c.by_draws[i]) continue;
-            if (!booked) {
-                c.booked[i] = cents(weight[i]);
-                continue;
-            }
-            const __int128 from = upto;
-            upto += by_units ? ls[i].qty.raw() : weight[i].raw();
-            c.booked[i] = share_wide(rest, upto, whole) - share_wide(rest, from, whole);
-        }
+        c.booked = shares(ls, c.by_draws, booked, booked && *booked > drawn ? *booked - drawn : Currency());
         if (!booked) return c;
         // every earlier return of the invoice, whoever wrote it: what it
         // took (the lines of an item in turn) and what it gave back; where
@@ -555,7 +692,25 @@ Replay replay(const File& f) {
             left -= returned[i];
         }
         const auto earlier = given_before.find(key(invoice));
-        const Currency given = earlier == given_before.end() ? Currency() : earlier->second;
+        Currency given = earlier == given_before.end() ? Currency() : earlier->second;
+        // an earlier return without a cost row took back what these rules
+        // give for its units, the lines of an item in turn
+        {
+            std::map<std::string, Currency> upto;  // by item
+            for (const auto& [number, item, q] : returns_of[key(invoice)]) {
+                Currency from = upto[item], left = q;
+                upto[item] += q;
+                if (costed.count({number, key(invoice), item})) continue;
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (ls[i].item != item || !stock(i)) continue;
+                    const Currency was = from < ls[i].qty ? from : ls[i].qty;
+                    from -= was;
+                    const Currency now = left < ls[i].qty - was ? left : ls[i].qty - was;
+                    left -= now;
+                    if (now > Currency()) given += model(ls, c, i, was + now) - model(ls, c, i, was);
+                }
+            }
+        }
         Currency ruled;
         __int128 still = 0;
         for (std::size_t i = 0; i < n; ++i)
@@ -563,9 +718,11 @@ Replay replay(const File& f) {
                 ruled += model(ls, c, i, returned[i]);
                 still += (ls[i].qty - returned[i]).raw();
             }
-        if (given == ruled) return c;
+        // where they gave back the whole cost row or more, the units still
+        // out give back their own cost
+        if (given == ruled || !(given < *booked)) return c;
         c.sharing_left = true;
-        c.left = *booked > given ? *booked - given : Currency();
+        c.left = *booked - given;
         for (std::size_t i = 0; i < n; ++i)
             if (stock(i)) c.whole += (model(ls, c, i, ls[i].qty) - model(ls, c, i, returned[i])).raw();
         c.by_units = c.whole <= 0;
@@ -618,14 +775,14 @@ Replay replay(const File& f) {
                 Batch* b = &r.batches[at];
                 if (b->qty <= Currency()) continue;
                 const Currency taken = remaining >= b->qty ? b->qty : remaining;
-                if (taken > Currency()) line.drawn.push_back({at, taken});
+                if (taken > Currency()) line.drawn.push_back({at, taken, std::nullopt});
                 cost += taken * b->cost;
                 b->sold += taken;
                 b->qty -= taken;
                 remaining -= taken;
                 if (remaining <= Currency()) break;
             }
-            if (remaining > Currency()) line.drawn.push_back({std::nullopt, remaining});
+            if (remaining > Currency()) line.drawn.push_back({std::nullopt, remaining, std::nullopt});
             r.invoice_cost[number] += cost;
         } else if (e.kind == 2) {
             const std::string code = row["item_code"], invoice = row["Sold_code"];
@@ -642,11 +799,14 @@ Replay replay(const File& f) {
                      ++j) {
                     const std::string of = key(events[j].row["Sold_code"]);
                     const auto lines = sold.find(of);
-                    if (lines != sold.end() && !records.count(of)) records.emplace(of, cost_record(of, lines->second));
+                    if (lines == sold.end() || records.count(of)) continue;
+                    rebuilt(of, lines->second);
+                    records.emplace(of, cost_record(of, lines->second));
                 }
             }
             if (!is_stock_code(code)) continue;
             const Currency qty = num(row["rtn_qty"]);
+            returns_of[key(invoice)].push_back({key(row["seles_return_code"]), key(code), qty});
             moves(code).returned_in += qty;
             Currency& returned = returned_of[{key(invoice), key(code)}];
             const Currency before = returned;
@@ -699,13 +859,16 @@ Replay replay(const File& f) {
                     const Currency skipped = skip < here ? skip : here;
                     skip -= skipped;
                     here -= skipped;
-                    const Currency unit = dr->batch ? r.batches[*dr->batch].cost : Currency();
+                    const Currency unit = dr->batch ? r.batches[*dr->batch].cost : dr->own.value_or(Currency());
                     skipped_exact += __int128(skipped.raw()) * unit.raw();
                     const Currency put = want < here ? want : here;
                     if (!(put > Currency())) continue;
                     want -= put;
                     now_exact += __int128(put.raw()) * unit.raw();
-                    if (!dr->batch) continue;  // no batch held them at the sale
+                    if (!dr->batch) {  // no batch held them at the sale, or none of their cost had room
+                        if (dr->own) own_batch(row, code, put, *dr->own);
+                        continue;
+                    }
                     Batch& b = r.batches[*dr->batch];
                     const auto free = room_of(b.item, b.purchase);
                     const Currency taken = free && *free < put ? *free : put;

@@ -1,5 +1,6 @@
 // The purchase-return window: load (numbers, rights), line entry and its
 // checks, totals and adjustment, saving and printing.
+#include <array>
 #include <sstream>
 
 #include "form/core/frmmen.h"
@@ -314,9 +315,10 @@ TEST_F(PurchaseReturn, TheHeaderShowsAndTheSaveTakesTheSupplierOfTheFirstLine) {
 }
 
 // The rate box shows the cost of the units a return from the purchase
-// would send back: Soap on two lines of purchase 00012, 2 @ 20 all sold
-// and 3 @ 22 left, shows 22.00, at the lookup, after a pick and in the
-// quantity box; 1 @ 20 left shows 20.00, the units that leave first.
+// would send back (the quantity proposed, what its batches hold): Soap on
+// two lines of purchase 00012, 2 @ 20 all sold and 3 @ 22 left, shows
+// 22.00, at the lookup, after a pick and in the quantity box; 1 @ 20 left
+// shows both costs, 20.00 / 22.00, the units that leave first first.
 TEST_F(PurchaseReturn, TheRateBoxShowsTheCostOfTheUnitsThatWouldLeave) {
     purchase_row("00012", "00012", "101", "2", "20", "106", "5");
     batch("00012", "101", "0", "20");
@@ -339,7 +341,7 @@ TEST_F(PurchaseReturn, TheRateBoxShowsTheCostOfTheUnitsThatWouldLeave) {
     exec("UPDATE stock_replas SET pur_qty = 1 WHERE puchase_code = '00012' AND pur_cost = 20");
     focus(f.TXTPUR_SUPPY);
     focus(f.TXTRTN_QTY);
-    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "20.00");
+    EXPECT_EQ(f.TXTRTN_RATE.Caption(), "20.00 / 22.00");
     EXPECT_EQ(f.TXTRTN_QTY.Text(), "4");
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
@@ -526,6 +528,54 @@ TEST_F(PurchaseReturn, TheLastPartOfAPurchaseLineGivesBackWhatIsLeftOfItsAmount)
     EXPECT_EQ(value("select Rtn_rate || '|' || total_amount || '|' || net_amount from puchase_return "
                     "where puchase_return_code = '00012'"),
               "0.01|0.01|0.01");
+}
+
+// What a return sends back is rounded to the cent once, from the exact
+// value of its units: 1.333 @ 1.0015 (1.3349995) is 1.33, never 1.34 by way
+// of 1.335; 1.5 @ 0.35 and 1.5 @ 0.17 leaving at once are 0.53 + 0.25, the
+// 0.78 the batches lost, never 0.53 + 0.26; sent back in two returns the
+// purchase is credited the 0.78 it cost. The rate box shows each cost the
+// units leave at.
+TEST_F(PurchaseReturn, WhatGoesBackIsRoundedOnceAndAPurchaseSentBackWholeIsCreditedWhatItCost) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<const char*, 2>> bought;  // the purchase's lines: qty, cost
+        const char* rate;                                // the rate box
+        Strings returns;                                 // each return's quantity
+        Strings stored;                                  // every row's quantity | rate | amount | its total
+        const char* credited;
+    } cases[] = {
+        {"a cost to four decimals", {{"1.333", "1.0015"}}, "1.00", {"1.333"}, {"1.333|1.0015|1.33|1.33"}, "1.33"},
+        {"two costs in one return", {{"1.5", "0.35"}, {"1.5", "0.17"}}, ".35 / .17", {"3"},
+         {"1.5|0.35|0.53|0.78", "1.5|0.17|0.25|0.78"}, "0.78"},
+        {"two costs in two returns", {{"1.5", "0.35"}, {"1.5", "0.17"}}, ".35 / .17", {"1.5", "1.5"},
+         {"1.5|0.35|0.53|0.53", "1.5|0.17|0.25|0.25"}, "0.78"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"purchase", "stock_replas", "puchase_return", "doc_number"})
+            exec(std::string("DELETE FROM ") + table);
+        for (const auto& [qty, cost] : c.bought) {
+            purchase_row("00001", "00012", "103", qty, cost, "0", "3");
+            batch("00001", "103", qty, cost);
+        }
+        auto& f = open();
+        focus(f.txtitemcode);
+        type(f.txtitemcode, "103");
+        enter(f);
+        EXPECT_EQ(f.TXTRTN_RATE.Caption(), c.rate);
+        for (const std::string& qty : c.returns) {
+            add_line(f, "103", qty);
+            click(f.cmdsave);
+            EXPECT_TRUE(boxes().empty()) << last_box_text();
+        }
+        EXPECT_EQ(column("select rtn_qty || '|' || Rtn_rate || '|' || rtn_amount || '|' || total_amount "
+                         "from puchase_return ORDER BY srno"),
+                  c.stored);
+        EXPECT_EQ(value("select sum(rtn_amount) from puchase_return"), c.credited);
+        f.Unload();
+        settle();
+    }
 }
 
 // A purchase stored with one item on two lines, each with its batch (older

@@ -102,10 +102,14 @@ protected:
 // record, as a sale stored before it; x: damage or an older version's
 // writes (SQL statements, "{S1}" the invoice of sale S1; what it leaves the
 // books off by, when it does); g: the gross profit of a sale (name,
-// figure). After the step the soap's batches stand as listed (when
-// listed), the books balance, and tavrin-setup --check passes, or lists
-// what the step's damage left (given with the damage; kept until a later
-// damage says otherwise).
+// figure); e: the end of an older sale's case (name): the soap's batches,
+// what the supplier returns stored and what the sales returns gave back,
+// the same as where the case ended under that name before (one sale
+// returned whole and in parts ends alike). After the step the soap's
+// batches stand as listed (when listed), the books balance, and
+// tavrin-setup --check passes, or lists what the step's damage left (given
+// with the damage, or with a step after it; kept until a later step says
+// otherwise).
 struct Step {
     Step(char w, std::string a_ = "", std::string b_ = "", std::string c_ = "", std::string d_ = "", Strings listed = {},
          std::optional<Strings> checked_ = std::nullopt)
@@ -143,12 +147,34 @@ std::string older_return(const std::string& cost) {
            "UPDATE stock1 SET Qty = Qty + 1 WHERE Item_code = '101'";
 }
 
+// An older version's return of `qty` soaps of sale S1 written by hand: its
+// row, the stock raised, and its units into P1 where it stored no cost row
+// (`cost` ""), else into a batch of their own at `cost` a unit with its cost
+// row.
+std::string older_return(const std::string& qty, const std::string& cost) {
+    std::string sql = "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
+                      "VALUES ('OLD', '101', '{S1}', " + qty + ", '00001');"
+                      "UPDATE stock1 SET Qty = Qty + " + qty + " WHERE Item_code = '101';";
+    if (cost.empty()) return sql + "UPDATE stock_replas SET pur_qty = pur_qty + " + qty + " WHERE puchase_code = 'P1'";
+    return sql + "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+                 "VALUES ('{S1}', 'OLD', " + qty + ", " + qty + " * " + cost + ", '101');"
+                 "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+                 "VALUES ('OLD', '101', " + qty + ", " + cost + ", 30)";
+}
+
 // What --check lists of a delivery of soap at a cost past the cent, which
 // goods received does not take (a hand-made or imported row).
 Strings sub_cent(const std::string& cost) {
     return {"new_item1\tsrno\tItem_code 101\tCost_rate\t" + cost + "\tmore than two decimals",
             "stock1\tsrno\tItem_code 101\tcost_price\t" + cost + "\tmore than two decimals",
             "purchase\tsrno\tpurchse_code P1\tpur_cost\t" + cost + "\tmore than two decimals"};
+}
+// The same of two such deliveries, P1 at `first` and P2 at `second`.
+Strings sub_cent_two(const std::string& first, const std::string& second) {
+    return {"new_item1\tsrno\tItem_code 101\tCost_rate\t" + second + "\tmore than two decimals",
+            "stock1\tsrno\tItem_code 101\tcost_price\t" + second + "\tmore than two decimals",
+            "purchase\tsrno\tpurchse_code P1\tpur_cost\t" + first + "\tmore than two decimals",
+            "purchase\tsrno\tpurchse_code P2\tpur_cost\t" + second + "\tmore than two decimals"};
 }
 
 TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEveryStep) {
@@ -255,13 +281,15 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'r', "S1", "101", "5", "52", {"P1 4 @ 10", "P2 6 @ 12"}},
           {'p', "P1", "101", "1", "10", {"P1 3 @ 10", "P2 6 @ 12"}},
           {'g', "S1", "0"}}},
+        // its draw record rebuilt at the first part (4 @ 10, 3 @ 12, the
+        // 76.00 it booked): each part as a newer sale's, the last drawn first
         {"an older sale back in parts",
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
           {'s', "S1", "101", "7"},
           {'f', "S1"},
-          {'r', "S1", "101", "3", "32.57"},  // 3/7 of 76.00
-          {'r', "S1", "101", "4", "43.43"},
+          {'r', "S1", "101", "3", "36", {"P1 0 @ 10", "P2 6 @ 12"}},
+          {'r', "S1", "101", "4", "40", {"P1 4 @ 10", "P2 6 @ 12"}},
           {'g', "S1", "0"}}},
         // the emptied batch's row removed: its units go into a batch of their
         // own at 10.50, the rest home at 11.50
@@ -359,11 +387,12 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'x', "UPDATE stock_replas SET pur_cost = 11 WHERE puchase_code = 'P1'", "", "", "", {"P1 0 @ 11"}},
           {'r', "S1", "101", "5", "50", {"P1 0 @ 11", "Rtn 00001 5 @ 10"}},
           {'g', "S1", "0"}}},
-        // an older sale (no draw rows) whose soap line stored no average,
-        // and soap's cost price 0: the soap line is weighed by the last cost
-        // it stored (5 x 12.00 against rice's 1 x 80.00), never by nothing,
-        // so it gives back 56.57 of the 132.00 and the rice 75.43, never
-        // rice 132.00 and soap 0
+        // an older sale (no draw rows, dated before the deliveries were
+        // stored, so its history tells nothing) whose soap line stored no
+        // average, and soap's cost price 0: the soap line is weighed by the
+        // last cost it stored (5 x 12.00 against rice's 1 x 80.00), never by
+        // nothing, so it gives back 56.57 of the 132.00 and the rice 75.43,
+        // never rice 132.00 and soap 0
         {"an older line without an average, weighed by the last cost it stored",
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
@@ -371,7 +400,8 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'m', "S1", "101 5, 102 1"},
           {'f', "S1"},
           {'x', "UPDATE sale_invoice SET avg_cost = NULL WHERE sales_invoice = '{S1}' AND item = '101';"
-                "UPDATE stock1 SET cost_price = 0 WHERE Item_code = '101'"},
+                "UPDATE stock1 SET cost_price = 0 WHERE Item_code = '101';"
+                "UPDATE sale_invoice SET [date] = '2026/12/01' WHERE sales_invoice = '{S1}'"},
           {'r', "S1", "102", "1", "75.43"},
           {'r', "S1", "101", "5", "56.57", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00002 5 @ 11.314"}},
           {'g', "S1", "0"}}},
@@ -417,6 +447,22 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'n', "P1", "101", "1",
            "Puchased Qty ='0'\nUp to 4 units of purchase P1 came back from customers into the batches of sales "
            "returns (Rtn 00001: 4), which go back to no supplier"}}},
+        // one that gave 2 back at 11.20 each, 22.40 where the record
+        // rebuilt from the deliveries says 22.00 (1 @ 12 and 1 @ 10): the
+        // other 3 share the 29.60 left, 9.8667 a unit, at two unit costs a
+        // ten-thousandth apart in the return's batch, which a refused
+        // supplier return of P1 names once
+        {"an older part return of two, the rest at two unit costs",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'x', older_return("2", "11.2")},
+          {'r', "S1", "101", "3", "29.6",
+           {"P1 0 @ 10", "P2 5 @ 12", "OLD 2 @ 11.2", "Rtn 00001 1 @ 9.8666", "Rtn 00001 2 @ 9.8667"}},
+          {'n', "P1", "101", "1",
+           "Puchased Qty ='0'\nUp to 3 units of purchase P1 came back from customers into the batches of sales "
+           "returns (Rtn 00001: 3), which go back to no supplier"}}},
         // one that gave back more than its unit cost (15.00): the rest gives
         // back 37.00, never the 40.00 its units drew, which would make 55.00
         // of the 52.00 booked
@@ -446,6 +492,117 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'p', "P1", "101", "2", "44", {"P1 0 @ 20", "P1 0 @ 22"}},
           {'r', "S1", "101", "2", "42", {"P1 1 @ 20", "P1 1 @ 22"}},
           {'g', "S1", "0"}}},
+        // a sale stored before the draw record, returned whole, then in
+        // parts: its record rebuilt from the deliveries (1 @ 10 from P1,
+        // then 1 @ 12 from P2, the 22.00 it booked) at its first return and
+        // kept, so either way both units go home and back to the supplier
+        // who delivered each, at what it cost
+        {"an older sale over two deliveries back whole",
+         {{'b', "P1", "101", "1", "10"},
+          {'b', "P2", "101", "3", "12"},
+          {'s', "S1", "101", "2"},
+          {'f', "S1"},
+          {'r', "S1", "101", "2", "22", {"P1 1 @ 10", "P2 3 @ 12"}},
+          {'p', "P1", "101", "1", "10"},
+          {'p', "P2", "101", "1", "12", {"P1 0 @ 10", "P2 2 @ 12"}},
+          {'e', "two deliveries"}}},
+        {"an older sale over two deliveries back in parts",
+         {{'b', "P1", "101", "1", "10"},
+          {'b', "P2", "101", "3", "12"},
+          {'s', "S1", "101", "2"},
+          {'f', "S1"},
+          {'r', "S1", "101", "1", "12", {"P1 0 @ 10", "P2 3 @ 12"}},
+          {'r', "S1", "101", "1", "10", {"P1 1 @ 10", "P2 3 @ 12"}},
+          {'p', "P1", "101", "1", "10"},
+          {'p', "P2", "101", "1", "12", {"P1 0 @ 10", "P2 2 @ 12"}},
+          {'e', "two deliveries"}}},
+        // costs past the cent: 2 @ 3.3333 and 2 @ 6.6667 (20.00); in four
+        // parts the cents run along the line, 6.67 + 6.66 + 3.34 + 3.33
+        {"an older sale at costs past the cent back whole",
+         {{'b', "P1", "101", "2", "3.3333", {}, sub_cent("3.3333")},
+          {'b', "P2", "101", "2", "6.6667", {}, sub_cent_two("3.3333", "6.6667")},
+          {'s', "S1", "101", "4"},
+          {'f', "S1"},
+          {'r', "S1", "101", "4", "20", {"P1 2 @ 3.3333", "P2 2 @ 6.6667"}},
+          {'p', "P1", "101", "2", "6.67"},
+          {'p', "P2", "101", "2", "13.33", {"P1 0 @ 3.3333", "P2 0 @ 6.6667"}},
+          {'e', "costs past the cent"}}},
+        {"an older sale at costs past the cent back in four parts",
+         {{'b', "P1", "101", "2", "3.3333", {}, sub_cent("3.3333")},
+          {'b', "P2", "101", "2", "6.6667", {}, sub_cent_two("3.3333", "6.6667")},
+          {'s', "S1", "101", "4"},
+          {'f', "S1"},
+          {'r', "S1", "101", "1", "6.67"},
+          {'r', "S1", "101", "1", "6.66"},
+          {'r', "S1", "101", "1", "3.34"},
+          {'r', "S1", "101", "1", "3.33", {"P1 2 @ 3.3333", "P2 2 @ 6.6667"}},
+          {'p', "P1", "101", "2", "6.67"},
+          {'p', "P2", "101", "2", "13.33", {"P1 0 @ 3.3333", "P2 0 @ 6.6667"}},
+          {'e', "costs past the cent"}}},
+        // 5 drawn as 2 @ 4 and 3 @ 5 (23.00), back as 5, or as 2 then 3
+        {"an older sale of five back whole",
+         {{'b', "P1", "101", "2", "4"},
+          {'b', "P2", "101", "4", "5"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'r', "S1", "101", "5", "23", {"P1 2 @ 4", "P2 4 @ 5"}},
+          {'p', "P1", "101", "2", "8"},
+          {'p', "P2", "101", "4", "20"},
+          {'e', "five"}}},
+        {"an older sale of five back as 2 then 3",
+         {{'b', "P1", "101", "2", "4"},
+          {'b', "P2", "101", "4", "5"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'r', "S1", "101", "2", "10", {"P1 0 @ 4", "P2 3 @ 5"}},
+          {'r', "S1", "101", "3", "13", {"P1 2 @ 4", "P2 4 @ 5"}},
+          {'p', "P1", "101", "2", "8"},
+          {'p', "P2", "101", "4", "20"},
+          {'e', "five"}}},
+        // an older version gave 2 of the 5 back into P1 and stored no cost
+        // row (the books are off by the 20.00 of units it put in unbooked,
+        // --check names it); the draw record rebuilt from the history (S0's
+        // 2 from P1 first; S1 4 @ 10 and 1 @ 12, 52.00) counts those 2 as
+        // the last drawn (12.00 + 10.00), so the other 3 give back 30.00 and
+        // go home into P1, never the whole 52.00
+        {"an earlier return without a cost row, the draw record rebuilt",
+         {{'b', "P1", "101", "6", "10"},
+          {'s', "S0", "101", "2"},
+          {'b', "P2", "101", "2", "12"},
+          {'s', "S1", "101", "5", "", {"P1 0 @ 10", "P2 1 @ 12"}},
+          {'f', "S1"},
+          {'x', older_return("2", ""), "", "", "-20", {"P1 2 @ 10", "P2 1 @ 12"},
+           Strings{"seles_return\tsrno\tseles_return_code OLD\titem_code\t101\tstock returned, no cost row "
+                   "(sales_rtn_cost)"}},
+          {'r', "S1", "101", "3", "30", {"P1 5 @ 10", "P2 1 @ 12"}}}},
+        // the same where the history tells nothing (the sale dated before
+        // its deliveries were stored): the 52.00 by weight, 10.40 a unit,
+        // which no batch with room holds; the older return's 2 count as
+        // 20.80, the other 3 give back 31.20
+        {"an earlier return without a cost row, by weight",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "1", "12"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'x', "UPDATE sale_invoice SET [date] = '2026/12/01' WHERE sales_invoice = '{S1}';" + older_return("2", ""),
+           "", "", "-20", {"P1 2 @ 10", "P2 0 @ 12"},
+           Strings{"seles_return\tsrno\tseles_return_code OLD\titem_code\t101\tstock returned, no cost row "
+                   "(sales_rtn_cost)"}},
+          {'r', "S1", "101", "3", "31.2", {"P1 2 @ 10", "P2 0 @ 12", "Rtn 00001 3 @ 10.4"}}}},
+        // an older version gave 2 back at 30.00 each, 60.00 of the 52.00
+        // booked (--check names the invoice): the other 3 give back their
+        // own cost, 30.00 (the draw record rebuilt), never 0, and go home
+        {"an earlier return that gave back more than the cost row",
+         {{'b', "P1", "101", "4", "10"},
+          {'b', "P2", "101", "6", "12"},
+          {'s', "S1", "101", "5"},
+          {'f', "S1"},
+          {'x', older_return("2", "30"), "", "", "", {"P1 0 @ 10", "P2 5 @ 12", "OLD 2 @ 30"},
+           Strings{"cost_total\tsrno\tsales_no 00001\ttotoa_pur\t52.00\tthe invoice's returns give back 60.00 "
+                   "(sales_rtn_cost), more than its cost row"}},
+          {'r', "S1", "101", "3", "30", {"P1 3 @ 10", "P2 5 @ 12", "OLD 2 @ 30"}, 
+           Strings{"cost_total\tsrno\tsales_no 00001\ttotoa_pur\t52.00\tthe invoice's returns give back 90.00 "
+                   "(sales_rtn_cost), more than its cost row"}}}},
         {"after a supplier return",
          {{'b', "P1", "101", "5", "10"},
           {'s', "S1", "101", "2"},
@@ -453,6 +610,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'r', "S1", "101", "2", "20", {"P1 2 @ 10"}},
           {'g', "S1", "0"}}},
     };
+    std::map<std::string, Strings> ends;  // by case: where it ended
     for (const Sequence& q : sequences) {
         SCOPED_TRACE(q.name);
         // each sequence in a shop of its own making
@@ -526,6 +684,19 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
                               cur(s.d));
                     break;
                 }
+                case 'e': {
+                    Strings end = batches("101");
+                    for (const auto& r : column("SELECT pur_supply || ' ' || rtn_qty || ' @ ' || Rtn_rate || ': ' || "
+                                                "rtn_amount FROM puchase_return ORDER BY srno"))
+                        end.push_back("sent back " + r);
+                    end.push_back("given back " +
+                                  cur(value("SELECT coalesce(sum(total_cost), 0) FROM sales_rtn_cost")).text());
+                    const auto [at, first] = ends.emplace(s.a, end);
+                    if (!first) {
+                        EXPECT_EQ(end, at->second);
+                    }
+                    break;
+                }
                 case 'g': {
                     const auto profit = profit_of(sale.at(s.a));
                     ASSERT_TRUE(profit);
@@ -554,15 +725,17 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
 
 // Every kind of document the program writes leaves rows its own check
 // accepts: a sale, a cash sale, goods received, a return to the supplier, a
-// return of an older sale whose value its units do not divide (its batch
-// at unit costs to four decimals, "Rtn 00001" 1 @ 10.8566 and 2 @ 10.8567),
-// a sale that draws on that batch and a return of it.
+// return of an older sale whose value its units do not divide (its lines
+// of 3 and 4 share 76.00 by their averages, its deliveries stored after it;
+// its batch at unit costs to four decimals, "Rtn 00001" 2 @ 10.8567 and
+// 1 @ 10.8566), a sale that draws on that batch and a return of it.
 TEST_F(ReturnCost, EveryDocumentTheProgramWritesPassesTheShopsCheck) {
     buy("P1", "101", "4", "10");
     buy("P2", "101", "6", "12");
     buy("R1", "102", "5", "20");
-    const std::string older = sell("101", "7");  // 4 @ 10 + 3 @ 12: 76.00
+    const std::string older = sell({{"101", "3", "25", "", ""}, {"101", "4", "25", "", ""}});  // 76.00
     database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", older);
+    database::conn().exec("UPDATE sale_invoice SET [date] = '2026/12/01' WHERE sales_invoice = ?", older);
     sale_posting::SaleDocument cash;
     cash.number = "00001";
     cash.customer = "00001";
@@ -576,14 +749,14 @@ TEST_F(ReturnCost, EveryDocumentTheProgramWritesPassesTheShopsCheck) {
     sale_posting::CashTender tender;
     tender.cash = cur("60");
     const std::string cash_sale = sale_posting::post_cash_sale(database::conn(), cash, tender).sale.number;
-    give_back(older, "101", "3");  // 3/7 of 76.00: 32.57
-    EXPECT_EQ(batches(), (Strings{"P1 0 @ 10", "P2 3 @ 12", "Rtn 00001 1 @ 10.8566", "Rtn 00001 2 @ 10.8567"}));
+    give_back(older, "101", "3");  // the first line's share, 3/7 of 76.00: 32.57
+    EXPECT_EQ(batches(), (Strings{"P1 0 @ 10", "P2 3 @ 12", "Rtn 00001 2 @ 10.8567", "Rtn 00001 1 @ 10.8566"}));
     const std::string newer = sell("101", "5");  // P2's 3, then the return's batch
-    EXPECT_EQ(sale_cost(newer), cur("57.71"));   // 36 + 10.8566 + 10.8567
+    EXPECT_EQ(sale_cost(newer), cur("57.71"));   // 36 + 2 x 10.8567
     give_back(newer, "101", "2");                // the last drawn first, back into the return's batch
     give_back(cash_sale, "102", "1");
     to_supplier("R1", "102", "2", "20");
-    EXPECT_EQ(batches(), (Strings{"P1 0 @ 10", "P2 0 @ 12", "Rtn 00001 1 @ 10.8566", "Rtn 00001 2 @ 10.8567"}));
+    EXPECT_EQ(batches(), (Strings{"P1 0 @ 10", "P2 0 @ 12", "Rtn 00001 2 @ 10.8567", "Rtn 00001 1 @ 10.8566"}));
     EXPECT_EQ(books(), "");
     EXPECT_EQ(stock_against_batches(), "");
     std::ostringstream out, err;

@@ -106,9 +106,10 @@ TEST_F(ReturnPosting, AnOlderSaleComesBackAtItsBookedCostIntoABatchOfItsOwn) {
 
 // What an older invoice booked is handed out to its stock lines by their
 // quantity at the average cost each stored (by quantity where none did), and
-// a part gives back its quantity's share of its line's, cumulatively; the
-// batch it makes is worth exactly what it gave back, at unit costs a
-// ten-thousandth apart where the units do not divide it.
+// kept as its draw record at unit costs a ten-thousandth apart where the
+// units do not divide it: a part gives back what its own units cost,
+// cumulatively, the last drawn first, into a batch at their unit cost; the
+// batches are worth exactly what the returns gave back.
 TEST_F(ReturnPosting, AnOlderSalesCostIsSharedByItsLinesAndPartsAddUpToIt) {
     struct Case {
         const char* name;
@@ -120,8 +121,8 @@ TEST_F(ReturnPosting, AnOlderSalesCostIsSharedByItsLinesAndPartsAddUpToIt) {
     };
     const Case cases[] = {
         {"a line of 3 costing 10.00 back one by one", "10", "3.34", "0", {{"101", "1"}, {"101", "1"}, {"101", "1"}},
-         {"3.33", "3.34", "3.33"}, {"1 @ 3.33", "1 @ 3.34", "1 @ 3.33"}},
-        {"the same line back whole", "10", "3.34", "0", {{"101", "3"}}, {"10"}, {"2 @ 3.3333", "1 @ 3.3334"}},
+         {"3.33", "3.34", "3.33"}, {"1 @ 3.3334", "1 @ 3.3333", "1 @ 3.3333"}},
+        {"the same line back whole", "10", "3.34", "0", {{"101", "3"}}, {"10"}, {"1 @ 3.3334", "2 @ 3.3333"}},
         {"two items by their stored averages", "230", "10", "100", {{"101", "3"}, {"102", "2"}},
          {"30", "200"}, {"3 @ 10", "2 @ 100"}},
         {"no average stored: by quantity", "70", "0", "0", {{"102", "2"}, {"101", "3"}},

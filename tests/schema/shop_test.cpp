@@ -833,6 +833,8 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
                       "Total_amount, Adjustment, net_amount, total_qty) "
                       "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0);"
+                      "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+                      "VALUES ('00001', '00001', 0, 0, '00101');"
                       "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code, "
                       "Total_amount, returnmoney, net_amount, total_qty) "
                       "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0)");
@@ -898,6 +900,14 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         // of them, no more
         {"UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 10",
          "stock1\tsrno 1\tItem_code 00101\tQty\t10\topen batches hold 7, sales returns brought back 2\n"},
+        // a return that took units back and stored no cost row (an older
+        // version's), and returns that gave back more than the sale booked
+        {"DELETE FROM sales_rtn_cost; UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 9",
+         "seles_return\tsrno 1\tseles_return_code 00001\titem_code\t00101\tstock returned, no cost row "
+         "(sales_rtn_cost)\n"},
+        {"UPDATE sales_rtn_cost SET total_cost = 30",
+         "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\t21.00\tthe invoice's returns give back 30.00 "
+         "(sales_rtn_cost), more than its cost row\n"},
         // a stock item without its stock row (the bag, code 5, keeps none)
         {"DELETE FROM stock1", "new_item1\tsrno 1\tItem_code 00101\tItem_code\t00101\tno stock row\n"},
         {"DELETE FROM new_custem1 WHERE custem_code = '00002'",
