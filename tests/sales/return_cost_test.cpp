@@ -152,8 +152,10 @@ std::string older_return(const std::string& cost) {
 // (`cost` ""), else into a batch of their own at `cost` a unit with its cost
 // row.
 std::string older_return(const std::string& qty, const std::string& cost) {
-    std::string sql = "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code) "
-                      "VALUES ('OLD', '101', '{S1}', " + qty + ", '00001');"
+    std::string sql = "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
+                      "Total_amount, Adjustment, net_amount, total_qty) "
+                      "VALUES ('OLD', '101', '{S1}', " + qty + ", '00001', " + qty + " * 25, 0, " + qty + " * 25, " +
+                      qty + ");"
                       "UPDATE stock1 SET Qty = Qty + " + qty + " WHERE Item_code = '101';";
     if (cost.empty()) return sql + "UPDATE stock_replas SET pur_qty = pur_qty + " + qty + " WHERE puchase_code = 'P1'";
     return sql + "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
