@@ -156,10 +156,10 @@ void timbackup_tick() {
         const bool asked2 = in2 || std::any_of(out.failed.begin(), out.failed.end(), [&](const auto& f) {
                                 return f.folder == folder2;
                             });
-        const std::string words =
-            made || !out.failed.empty()
-                ? server::missed_words(folder, in1, asked2 ? folder2 : "", in2, out, server::backup_room(database::conn()))
-                : "";
+        const std::string words = made || !out.failed.empty()
+                                      ? server::missed_words(folder, in1, asked2 ? folder2 : "", in2, out,
+                                                             server::backup_room(database::conn()))
+                                      : "";
         const std::string text = !made       ? (words.empty() ? std::string("Backup failed") : words)
                                  : !out.logged ? std::string("Backup failed to log")
                                  : words.empty() ? std::string("Backup completely")

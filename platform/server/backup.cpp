@@ -397,7 +397,8 @@ bool on_database_disk(const std::string& folder1, bool in1, const std::string& f
 
 std::string copies_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                          const Outcome& out, bool only) {
-    const bool same1 = on_database_disk(folder1, in1, "", false, out), same2 = on_database_disk("", false, folder2, in2, out);
+    const bool same1 = on_database_disk(folder1, in1, "", false, out);
+    const bool same2 = on_database_disk("", false, folder2, in2, out);
     if (in1 && in2)
         return std::string("backed up in folders 1 and 2") +
                (same1 && same2 ? ", both on the same disk as the shop's database"
@@ -418,7 +419,8 @@ std::string missed_words(const std::string& folder1, bool in1, const std::string
         words[0] = 'B';
         return words;
     }
-    return "Backup " + missed + ": " + (in1 || in2 ? copies_words(folder1, in1, folder2, in2, out, true) : "no copy was made");
+    return "Backup " + missed + ": " +
+           (in1 || in2 ? copies_words(folder1, in1, folder2, in2, out, true) : "no copy was made");
 }
 
 }  // namespace server
