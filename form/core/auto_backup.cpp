@@ -1,11 +1,15 @@
 #include "form/core/auto_backup.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/core/frmmen.h"
 #include "form/settings/frmbackup.h"
+#include "platform/db/disk.h"
 #include "platform/server/backup.h"
 #include "platform/server/server.h"
 #include "platform/rt/text.h"
@@ -29,6 +33,37 @@ void remove_backup_leftovers() {
     const std::string folders[] = {rs.field("Backup1").text_or(), rs.field("backup2").text_or()};
     rs.close();
     for (const std::string& folder : folders) server::remove_leftovers(folder);
+}
+
+std::string unseen_backup_file() {
+    return (std::filesystem::path(db::disks_file()).parent_path() / ".tavrin-backup-unseen").string();
+}
+
+std::string unseen_backup_message() {
+    std::ifstream in(unseen_backup_file());
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+void keep_unseen_backup_message(const std::string& text) {
+    std::error_code ec;
+    if (text.empty()) {
+        std::filesystem::remove(unseen_backup_file(), ec);
+        return;
+    }
+    // written whole under a name of its own, then given its name: a start
+    // meanwhile reads the old one or the new one
+    const std::string file = unseen_backup_file(), temp = file + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << text << "\n";
+        if (!out.flush()) {
+            std::filesystem::remove(temp, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
 }
 
 void timbackup_tick() {
@@ -77,9 +112,10 @@ void timbackup_tick() {
     labtime_backup.setCaption(rt::format_time(*when, "hh:mm:ss"));
     const std::string auto_bak = rs.field("Auto_bak").text_or();
     const std::string kept = rs.field("Auto_file").text_or();
-    // the folder saved last (a folder picked in the backup window is for
+    // the folders saved last (a folder picked in the backup window is for
     // that window's own backups)
     const std::string folder = rs.field("Backup1").text_or();
+    const std::string folder2 = rs.field("Backup2").text_or();
     rs.close();
 
     auto today_done = database::conn().read("select * from backup_coun where date >= ?",
@@ -107,22 +143,38 @@ void timbackup_tick() {
             frmbackup();
         } catch (const rt::Error&) {
         }
-        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session::current().user(), tick};
+        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session::current().user(), tick, folder2};
         const server::Outcome out = server::auto_backup(database::conn(), job);
-        ui::Label& labmessage = main_window.labmessage;
-        if (out.done) {
+        const bool in1 = out.done, in2 = !out.copies.empty();
+        if (in1 || in2)
             main_window.labcou.setCaption(
                 database::conn().scalar("select max(srno) from backup_coun").text_or());
-            labmessage.setCaption(out.logged ? "Backup completely" : "Backup failed to log");
+        // the folders and why, as the sale's backup says them (the second
+        // is asked only where the first could not take it); a failure that
+        // is no folder's is said as before
+        const bool made = in1 || in2;
+        const bool asked2 = in2 || std::any_of(out.failed.begin(), out.failed.end(), [&](const auto& f) {
+                                return f.folder == folder2;
+                            });
+        const std::string words = made || !out.failed.empty()
+                                      ? server::missed_words(folder, in1, asked2 ? folder2 : "", in2, out,
+                                                             server::backup_room(database::conn()))
+                                      : "";
+        const std::string text = !made       ? (words.empty() ? std::string("Backup failed") : words)
+                                 : !out.logged ? std::string("Backup failed to log")
+                                 : words.empty() ? std::string("Backup completely")
+                                                 : words;
+        if (text == "Backup completely") {
+            main_window.say_backup(text, false);
+            keep_unseen_backup_message("");
         } else {
-            // the folder and why, as the sale's backup says it
-            labmessage.setCaption(out.failed.empty() ? std::string("Backup failed")
-                                                     : server::missed_words(folder, false, "", false, out,
-                                                                            server::backup_room(database::conn())));
+            // said whole, and kept until someone has seen it (the owner may
+            // be away from the counter at this hour), at the next start too
+            main_window.say_backup(text, true);
+            keep_unseen_backup_message("The automatic backup of " + rt::short_date(tick.date) + " at " +
+                                       labtime_backup.Caption() + " was not seen: " + text);
         }
-        labmessage.setVisible(true);
-        main_window.timpb.setEnabled(true);
-        if (!out.done) {
+        if (!in1 && !in2) {
             // the day is not done: the timer stays on and tries again
             main_window.backup_retry_at = later(tick, kRetryPauseSeconds);
             return;

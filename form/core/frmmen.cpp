@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
+
 #include "form/common/connection_and_errors.h"
 #include "form/domain/stock_snapshot.h"
 #include "form/domain/shop.h"
@@ -43,6 +46,8 @@ int px(float twips) { return int(twips / ui::TwipsPerPixel + 0.5f); }
 const ui::Look kNavyCaption = ui::look::Caption.in(kNavy).clear();
 // the warnings of the bottom line
 const ui::Look kAlarm = ui::look::Caption.on(ui::vbRed).in(ui::vbWhite);
+// the backup message's place on the bottom line
+constexpr float kMessageWidth = 2895;
 
 void tile(ui::PictureBox& box, float left, float top, MenuIcon icon, const std::string& text, int accent) {
     box.Place(left, top, 2055, 1575, ui::Look{}.on(kBack));
@@ -115,7 +120,7 @@ frmmen::frmmen() : Form("frmmen") {
     labusername.Place(1680, 9600, 1455, 375, ui::look::Caption.on(ui::vbWhite).in(kNavy).centred());
     cmdtotal_value.Place(3360, 9600, 2055, 375, kAlarm);
     cmdtotal_value.setVisible(false);  // shown by the load when the audit list has rows
-    labmessage.Place(5520, 9600, 2895, 375, kAlarm.centred());
+    labmessage.Place(5520, 9600, kMessageWidth, 375, kAlarm.centred());
     labmessage.setVisible(false);
     cmdunbalance.Place(8520, 9600, 2055, 375, kAlarm);
     cmdunbalance.setVisible(false);  // shown by the load when the unbalance list has rows
@@ -215,6 +220,9 @@ void frmmen::Form_Load() {
     stock_snapshot::stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
+    // an automatic backup's message that nobody saw before the program
+    // was closed
+    if (const std::string unseen = unseen_backup_message(); !unseen.empty()) say_backup(unseen, true);
     // what a backup killed midway left in the backup folders, once the
     // window is up
     ui::post_idle([] {
@@ -279,10 +287,10 @@ void frmmen::Form_Resize() {
     }
     imgbackup.setLeft(CMDBACKUP.Left() + CMDBACKUP.Width());
     imgbackup.setTop(CMDBACKUP.Top() - 50);
-    labmessage.setLeft(cmdtotal_value.Left() + cmdtotal_value.Width() + 50);
-    labmessage.setTop(cmdtotal_value.Top());
-    cmdunbalance.setLeft(labmessage.Left() + labmessage.Width() + 100);
-    cmdunbalance.setTop(labmessage.Top());
+    // (the message in its place on the bottom line: fit_backup_message)
+    cmdunbalance.setLeft(cmdtotal_value.Left() + cmdtotal_value.Width() + 50 + kMessageWidth + 100);
+    cmdunbalance.setTop(cmdtotal_value.Top());
+    fit_backup_message();
 }
 
 void frmmen::Timer1_Timer() {
@@ -293,14 +301,47 @@ void frmmen::Timer1_Timer() {
 void frmmen::timpb_Timer() {
     if (pb1.Value() == 300) {
         timpb.setEnabled(false);
-        labmessage.setVisible(false);
+        if (backup_message_stays_) labmessage.setBackColor(ui::vbRed);
+        else labmessage.setVisible(false);
         return;
     }
     pb1.setValue(pb1.Value() + 1);
     labmessage.setBackColor(labmessage.BackColor() == ui::vbRed ? ui::vbBlue : ui::vbRed);
 }
 
-void frmmen::labmessage_Click() { labmessage.setVisible(false); }
+void frmmen::labmessage_Click() {
+    labmessage.setVisible(false);
+    if (!backup_message_stays_) return;
+    // seen: not said again at the next start
+    backup_message_stays_ = false;
+    keep_unseen_backup_message("");
+    fit_backup_message();
+}
+
+void frmmen::say_backup(const std::string& text, bool stays) {
+    backup_message_stays_ = stays;
+    labmessage.setCaption(text);
+    labmessage.setToolTipText(text);
+    fit_backup_message();
+    labmessage.setVisible(true);
+    timpb.setEnabled(true);
+}
+
+// A message that stays and is wider than its place on the bottom line
+// takes the window's width above that line, on as many lines as its words
+// need; any other sits in its place.
+void frmmen::fit_backup_message() {
+    const float left = cmdtotal_value.Left() + cmdtotal_value.Width() + 50, line = 375;
+    const float needed = labmessage.CaptionWidth(labmessage.Caption()) + 120;
+    if (!backup_message_stays_ || needed <= kMessageWidth) {
+        labmessage.Move(left, cmdtotal_value.Top(), kMessageWidth, line);
+        return;
+    }
+    const float width = std::max(kMessageWidth, Width() - 2 * labusername1.Left());
+    const int lines = int(std::ceil(needed / width)) + (needed > width ? 1 : 0);
+    const float height = lines * line;
+    labmessage.Move(labusername1.Left(), labusername.Top() - height - 60, width, height);
+}
 
 // ---- the menu ---------------------------------------------------------------
 

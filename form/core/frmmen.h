@@ -96,6 +96,12 @@ public:
     // an automatic backup time that cannot be read, once it was said
     std::string unreadable_backup_time_said;
 
+    // The automatic backup's message in `labmessage`, flashing (timpb). One
+    // that `stays` is shown whole (the label grows to fit it, above the
+    // bottom line where it is long) and stays after the flashing until it
+    // is clicked, which forgets it as unseen (keep_unseen_backup_message).
+    void say_backup(const std::string& text, bool stays);
+
 private:
     void Form_Load() override;
     void Form_Resize() override;
@@ -116,5 +122,8 @@ private:
 
     void log_action(const char* action);
     void log_out();
+
+    bool backup_message_stays_ = false;
+    void fit_backup_message();
 };
 TAVRIN_FORM(frmmen)

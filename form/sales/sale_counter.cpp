@@ -81,9 +81,15 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
         const bool in1 = out.done, in2 = !out.copies.empty();
         const std::string failed =
             server::folders_missed(b.folder1, in1, b.folder2, in2, out, server::backup_room(database::conn()));
-        if (failed.empty()) return run;
+        // a copy on the disk the database is on goes with that disk: said
+        // as a folder missed is
+        if (failed.empty()) {
+            if (server::on_database_disk(b.folder1, in1, b.folder2, in2, out))
+                run.trouble = "This sale was " + server::copies_words(b.folder1, in1, b.folder2, in2, out, false);
+            return run;
+        }
         run.trouble = "Backup " + failed + ": this sale was " +
-                      (in1 ? "backed up in folder 1 only" : in2 ? "backed up in folder 2 only" : "not backed up");
+                      (in1 || in2 ? server::copies_words(b.folder1, in1, b.folder2, in2, out, true) : "not backed up");
         if (!in1 && !in2) run.no_copy = "No copy of this sale was made: backup " + failed + ". " + kSaleSaved;
     } catch (const rt::Error& e) {
         run.trouble = "This sale was not backed up";

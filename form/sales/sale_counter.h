@@ -32,7 +32,10 @@ struct InvoiceBackupRun {
     // why (from the system's error of the failure there: "is not there",
     // "is full", "is read-only", "may not be written by this user"), in one
     // line for the cashier ("Backup folder 1 /media/usb is full: this sale
-    // was backed up in folder 2 only"); "" when every folder set did.
+    // was backed up in folder 2 only"); a copy on the disk the shop's
+    // database is on is said too ("This sale was backed up in folder 1, on
+    // the same disk as the shop's database"); "" when every folder set got
+    // it and none is on that disk.
     std::string trouble;
     // When no copy of the sale was made in any folder set, what a box says
     // ("No copy of this sale was made: backup folder 1 /media/usb is full,

@@ -11,7 +11,9 @@
 #include "platform/db/disk.h"
 #include "platform/db/value.h"
 #include "platform/rt/text.h"
+#include "platform/server/backup_disk.h"
 #include "platform/server/files.h"
+#include "platform/server/server.h"
 
 namespace {
 const char* const kYesNo[] = {"1 - Yes", "2 - No"};
@@ -56,6 +58,9 @@ SettingBackupTab::SettingBackupTab(SettingFrame& frame) : SettingPart(frame, Set
     cmbauto_fileqty.Move(4100, 1360, 1800, 375);
 
     cmdsave_backup.Move(5280, 8500, 1695, 495);
+    labdisk.Move(500, 7760, 4200, 1095);
+    labdisk.setForeColor(ui::vbRed);
+    labdisk.setVisible(false);
 
     cmbsell.on_Click(this, &SettingBackupTab::cmbsell_Click);
     Dir1.on_Change(this, &SettingBackupTab::Dir1_Change);
@@ -121,6 +126,34 @@ void SettingBackupTab::show(const settings_posting::BackupOptions& o) {
     cmbbackup_time.setValue(shown);
     choose_stored(cmbauto_fileqty, o.auto_kept);
     shown_ = boxes();
+    say_disks();
+}
+
+// Looked at only: the disk a folder is on is remembered when it is saved.
+void SettingBackupTab::say_disks() {
+    std::string said;
+    const std::string database = server::database_path(database::conn());
+    const std::string folders[] = {labbackup1.Caption(), labbackup2.Caption()};
+    for (int n = 0; n < 2; ++n) {
+        if (!backup_folder_set(folders[n])) continue;
+        const std::string path = "Backup Path " + std::to_string(n + 1);
+        switch (server::look_at_backup_folder(folders[n], database)) {
+        case server::DiskPlace::DatabaseDisk:
+            said += (said.empty() ? "" : "\n") + path +
+                    " is on the same disk as the shop's database: a backup there is lost with that disk. Choose "
+                    "a folder on another disk.";
+            break;
+        case server::DiskPlace::DiskLeft:
+            said += (said.empty() ? "" : "\n") + path +
+                    " was on a disk of its own at earlier backups and is on the disk of the shop's database now: "
+                    "that disk is not mounted. Mount it, or choose another folder.";
+            break;
+        default:
+            break;
+        }
+    }
+    labdisk.setCaption(said);
+    labdisk.setVisible(!said.empty());
 }
 
 settings_posting::BackupOptions SettingBackupTab::boxes() const {
@@ -156,6 +189,7 @@ void SettingBackupTab::folder_chosen() {
     if (optbp1.Value()) labbackup1.setCaption(Dir1.Path());
     if (optbp2.Value()) labbackup2.setCaption(Dir1.Path());
     if (optdatebase.Value()) labdata.setCaption(Dir1.Path());
+    say_disks();
 }
 
 // A new folder inside the folder list's folder; the typed name cannot
@@ -211,5 +245,7 @@ void SettingBackupTab::cmdsave_backup_Click() {
             ui::msgbox("Backup folder " + std::to_string(n + 1) + " " + db::disk_away_words(*away) +
                            ": no backup goes into it until that disk is mounted there.",
                        ui::OkOnly + ui::Exclamation, "Message");
+        else
+            server::place_of_backup_folder(folders[n], server::database_path(database::conn()));
     }
 }

@@ -47,6 +47,10 @@ public:
     ui::ComboBox cmbauto_fileqty{&fra2, "cmbauto_fileqty", ui::vbComboDropdownList};
 
     ui::CommandButton cmdsave_backup{page_, "cmdsave_backup", "Save Backup"};
+    // Says a backup path on the disk of the shop's database (or one that
+    // was on a disk of its own at earlier backups and is on that disk now),
+    // as the paths are shown and chosen; hidden while neither is.
+    ui::Label labdisk{page_, "labdisk"};
 
     // The folder both backup paths show until another is chosen: the shop's
     // own folder (where its data folder lies).
@@ -64,6 +68,7 @@ private:
     void cmdnew_folder_Click();
     void cmdsave_backup_Click();
     void folder_chosen();
+    void say_disks();
 
     // The options into the boxes; what a save compares with.
     void show(const settings_posting::BackupOptions& o);

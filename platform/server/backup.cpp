@@ -1,10 +1,13 @@
 #include "platform/server/backup.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 
 #include "platform/rt/number.h"
+#include "platform/server/backup_disk.h"
 #include "platform/server/files.h"
 #include "platform/server/server.h"
 
@@ -46,6 +49,27 @@ void log_done(db::Connection& c, Outcome& out, const LogRow& row) {
     }
 }
 
+// Raises where a backup cannot go into `folder` (check_folder), and where
+// earlier backups found the folder on a disk of its own and it is on the
+// database's disk now: that disk is away, its mount point left behind. A
+// folder on the database's disk is noted in `out`.
+void ready_folder(const std::string& folder, const std::string& database, Outcome& out) {
+    check_folder(folder);
+    switch (place_of_backup_folder(folder, database)) {
+    case DiskPlace::DiskLeft:
+        throw FolderError(rt::ErrPathNotFound,
+                          folder + " is on the disk of the shop's database now, where earlier backups found a disk "
+                                   "of its own: that disk is not mounted",
+                          ENOMEDIUM);
+    case DiskPlace::DatabaseDisk:
+        if (std::find(out.on_database_disk.begin(), out.on_database_disk.end(), folder) == out.on_database_disk.end())
+            out.on_database_disk.push_back(folder);
+        break;
+    default:
+        break;
+    }
+}
+
 void remove_old(Outcome& out, const std::string& folder, const std::string& name) {
     try {
         for (auto& f : remove_backup_files(folder, name)) out.deleted.push_back(f);
@@ -56,10 +80,10 @@ void remove_old(Outcome& out, const std::string& folder, const std::string& name
 
 // Copies a finished backup file into the second folder, keeping its name
 // when it is free, and checks that the copy opens.
-void copy_to_second(Outcome& out, const std::string& file, const std::string& folder2) {
+void copy_to_second(Outcome& out, const std::string& file, const std::string& folder2, const std::string& database) {
     std::string copy;
     try {
-        check_folder(folder2);
+        ready_folder(folder2, database, out);
         remove_leftovers(folder2);
         copy = unique_path(folder2, stem_of(file), ".dat");
         // copied under a hidden name, checked, then given its name
@@ -93,8 +117,9 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
 // The folder is filled under a hidden name and renamed when both files
 // are in it and the database opens, so a killed copy leaves no folder that
 // looks like a backup. The folder is owner-only.
-std::string copy_into_new_folder(const std::string& folder, const std::string& stamp) {
-    check_folder(folder);
+std::string copy_into_new_folder(const std::string& folder, const std::string& stamp, const std::string& database,
+                                 Outcome& out) {
+    ready_folder(folder, database, out);
     remove_leftovers(folder);
     std::string dir = unique_path(folder, stamp);
     const std::string temp = temp_path_for(dir);
@@ -125,11 +150,12 @@ void offline_copies(db::Connection& c, const std::vector<std::string>& folders,
                     const std::string& stamp, Outcome& out) {
     try {
         check_name(stamp);
+        const std::string database = database_path(c);
         stop_server(c);
         for (std::size_t i = 0; i < folders.size(); ++i) {
             if (!is_set(folders[i])) continue;  // a folder not set is not asked for
             try {
-                std::string dir = copy_into_new_folder(folders[i], stamp);
+                std::string dir = copy_into_new_folder(folders[i], stamp, database, out);
                 if (i == 0) {
                     out.made = dir;
                     out.done = true;
@@ -162,41 +188,61 @@ void write_backup_log(db::Connection& c, const LogRow& r) {
 Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
     OwnerOnlyFiles owner_only;
     Outcome out;
+    const std::string database = database_path(c);
     std::int64_t number = 0;
-    std::string made;
-    try {
-        check_folder(a.folder);
-        remove_leftovers(a.folder);
-        // The copy is made first, under a passing name; the day counts as
-        // done only when it is: then its counter row is written, and the
-        // row's number names the file. A failed backup writes no row, so it
-        // is tried again.
-        const std::string pending = temp_path_for(in_folder(a.folder, "auto.dat"));
-        backup_into_temp(c, pending);
-        made = pending;
-        db::Transaction t(c);
-        c.exec("INSERT INTO backup_coun (bbb, date) VALUES (?, ?)", time_text(a.tick), date_text(a.tick));
-        number = c.scalar("SELECT max(srno) FROM backup_coun").integer();
-        std::string file = unique_path(a.folder, std::to_string(number), ".dat");
-        publish(pending, file);
-        made = file;
-        t.commit();
-        out.made = file;
-        out.done = true;
-    } catch (const rt::Error& e) {
-        if (!made.empty()) {
-            std::error_code ec;
-            fs::remove(made, ec);
+    // The copy is made first, under a passing name; the day counts as done
+    // only when it is: then its counter row is written, and the row's
+    // number names the file. A failed backup writes no row, so it is tried
+    // again.
+    const auto make_in = [&](const std::string& folder) -> std::string {
+        std::string made;
+        try {
+            ready_folder(folder, database, out);
+            remove_leftovers(folder);
+            const std::string pending = temp_path_for(in_folder(folder, "auto.dat"));
+            backup_into_temp(c, pending);
+            made = pending;
+            db::Transaction t(c);
+            c.exec("INSERT INTO backup_coun (bbb, date) VALUES (?, ?)", time_text(a.tick), date_text(a.tick));
+            number = c.scalar("SELECT max(srno) FROM backup_coun").integer();
+            std::string file = unique_path(folder, std::to_string(number), ".dat");
+            publish(pending, file);
+            made = file;
+            t.commit();
+            return file;
+        } catch (const rt::Error& e) {
+            if (!made.empty()) {
+                std::error_code ec;
+                fs::remove(made, ec);
+            }
+            // (the folder's failure: not there, away, full, read-only ...)
+            if (os_error_of(e) != 0) out.failed.push_back({folder, os_error_of(e)});
+            out.errors.push_back(e);
+            return "";
         }
-        // (the folder's failure: not there, away, full, read-only ...)
-        if (os_error_of(e) != 0) out.failed.push_back({a.folder, os_error_of(e)});
-        out.errors.push_back(e);
-        return out;
+    };
+    std::string taken_by;
+    // the first folder; the second where the first is not set or could not
+    // take it (away, not there, full, read-only)
+    if (is_set(a.folder) || !is_set(a.folder2)) {
+        out.made = make_in(a.folder);
+        out.done = !out.made.empty();
+        if (out.done) taken_by = a.folder;
     }
+    if (!out.done && is_set(a.folder2) && (!is_set(a.folder) || !out.failed.empty())) {
+        const std::string copy = make_in(a.folder2);
+        if (!copy.empty()) {
+            out.copies.push_back(copy);
+            taken_by = a.folder2;
+        }
+    }
+    if (taken_by.empty()) return out;
     rt::DateTime now = rt::now();
-    log_done(c, out, {" Auto ", a.backup_time, date_text(now), time_text(now), a.folder,
-                      stem_of(out.made), a.username});
-    if (std::int64_t kept = kept_count(a.kept); kept > 0 && number - kept >= 1)
+    log_done(c, out, {" Auto ", a.backup_time, date_text(now), time_text(now), taken_by,
+                      stem_of(out.done ? out.made : out.copies.front()), a.username});
+    // the automatic backups the kept count older go from the first folder;
+    // those made in the second stay, as the per-invoice backup's copies do
+    if (std::int64_t kept = kept_count(a.kept); out.done && kept > 0 && number - kept >= 1)
         remove_old(out, a.folder, std::to_string(number - kept));
     return out;
 }
@@ -208,7 +254,7 @@ namespace {
 bool make_dat(db::Connection& c, const std::string& folder, const std::string& name, Outcome& out) {
     try {
         check_name(name);
-        check_folder(folder);
+        ready_folder(folder, database_path(c), out);
         remove_leftovers(folder);
         std::string file = unique_path(folder, name, ".dat");
         full_backup(c, file);
@@ -231,7 +277,7 @@ bool dat_backup(db::Connection& c, const std::string& folder1, const std::string
                 Outcome& out, const std::function<void(const std::string&)>& log_in) {
     if (is_set(folder1) && make_dat(c, folder1, name, out)) {
         log_in(folder1);
-        if (is_set(folder2)) copy_to_second(out, out.made, folder2);
+        if (is_set(folder2)) copy_to_second(out, out.made, folder2, database_path(c));
         return true;
     }
     if (!is_set(folder2)) return false;
@@ -242,6 +288,7 @@ bool dat_backup(db::Connection& c, const std::string& folder1, const std::string
     }
     for (rt::Error& e : second.errors) out.errors.push_back(std::move(e));
     for (auto& f : second.failed) out.failed.push_back(std::move(f));
+    for (auto& f : second.on_database_disk) out.on_database_disk.push_back(std::move(f));
     return false;
 }
 
@@ -341,12 +388,39 @@ std::string folders_missed(const std::string& folder1, bool in1, const std::stri
     return missed;
 }
 
+bool on_database_disk(const std::string& folder1, bool in1, const std::string& folder2, bool in2, const Outcome& out) {
+    const auto listed = [&](const std::string& f) {
+        return std::find(out.on_database_disk.begin(), out.on_database_disk.end(), f) != out.on_database_disk.end();
+    };
+    return (in1 && is_set(folder1) && listed(folder1)) || (in2 && is_set(folder2) && listed(folder2));
+}
+
+std::string copies_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
+                         const Outcome& out, bool only) {
+    const bool same1 = on_database_disk(folder1, in1, "", false, out);
+    const bool same2 = on_database_disk("", false, folder2, in2, out);
+    if (in1 && in2)
+        return std::string("backed up in folders 1 and 2") +
+               (same1 && same2 ? ", both on the same disk as the shop's database"
+                : same1        ? ", folder 1 on the same disk as the shop's database"
+                : same2        ? ", folder 2 on the same disk as the shop's database"
+                               : "");
+    if (!in1 && !in2) return "";
+    return std::string("backed up in folder ") + (in1 ? "1" : "2") + (only ? " only" : "") +
+           (same1 || same2 ? kOnDatabaseDisk : "");
+}
+
 std::string missed_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                          const Outcome& out, std::uintmax_t needed) {
     const std::string missed = folders_missed(folder1, in1, folder2, in2, out, needed);
-    if (missed.empty()) return "";
+    if (missed.empty()) {
+        if (!on_database_disk(folder1, in1, folder2, in2, out)) return "";
+        std::string words = copies_words(folder1, in1, folder2, in2, out, false);
+        words[0] = 'B';
+        return words;
+    }
     return "Backup " + missed + ": " +
-           (in1 ? "backed up in folder 1 only" : in2 ? "backed up in folder 2 only" : "no copy was made");
+           (in1 || in2 ? copies_words(folder1, in1, folder2, in2, out, true) : "no copy was made");
 }
 
 }  // namespace server

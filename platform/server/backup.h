@@ -37,6 +37,9 @@ struct Outcome {
         int os_error = 0;
     };
     std::vector<FolderFailure> failed;
+    // Each backup folder that took the backup or its copy (or was about to)
+    // while on the disk the shop's database is on (backup_disk.h).
+    std::vector<std::string> on_database_disk;
     bool ok() const { return done && errors.empty(); }
 };
 
@@ -52,13 +55,17 @@ void write_backup_log(db::Connection& c, const LogRow& row);
 // up into <folder>/<srno of that row>.dat, logs it (" Auto ", backup time,
 // today, now, folder, file name without ".dat", user) and deletes the
 // automatic backup `kept` numbers older. A missing folder fails before any
-// row is written.
+// row is written. Where `folder` is not set or could not take the backup
+// (not there, on a disk that is away, read-only, full), it is made in
+// `folder2` the same way (in `copies`, logged under folder2; nothing is
+// deleted there).
 struct AutoBackup {
     std::string folder;        // first backup folder
     std::string kept;          // kept count as stored ("0" to "10")
     std::string backup_time;   // the configured time, "hh:mm:ss"
     std::string username;
     rt::DateTime tick;         // the moment of the timer tick
+    std::string folder2;       // second backup folder
 };
 Outcome auto_backup(db::Connection& c, const AutoBackup& a);
 
@@ -125,10 +132,24 @@ Outcome exit_backup(db::Connection& c, const ExitBackup& b);
 // received a copy.
 std::string folders_missed(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                            const Outcome& out, std::uintmax_t needed);
+// Whether a folder that received a copy (`in1`, `in2`) is on the disk the
+// shop's database is on (out.on_database_disk).
+bool on_database_disk(const std::string& folder1, bool in1, const std::string& folder2, bool in2, const Outcome& out);
+// Where the copies went, to end a sentence: "backed up in folder 1",
+// "backed up in folder 2 only" (`only`: a folder set got none), "backed up
+// in folders 1 and 2"; a folder on the database's disk said so: "backed up
+// in folder 1, on the same disk as the shop's database", "backed up in
+// folders 1 and 2, folder 2 on the same disk as the shop's database" ("both
+// on ..."). "" when no folder received one.
+std::string copies_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
+                         const Outcome& out, bool only);
 // The same as one sentence for a backup window: "Backup folder 1 /media/usb
 // is read-only: backed up in folder 2 only", or, with no copy in any
-// folder, "Backup folder 1 ..., folder 2 ...: no copy was made"; "" when
-// every folder set received a copy.
+// folder, "Backup folder 1 ..., folder 2 ...: no copy was made"; with a
+// copy on the database's disk "Backed up in folder 1, on the same disk as
+// the shop's database" (and "Backup folder 2 ... is full: backed up in
+// folder 1 only, on the same disk as the shop's database"); "" when every
+// folder set received a copy, none on the database's disk.
 std::string missed_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                          const Outcome& out, std::uintmax_t needed);
 // The room a whole backup of the connection's database takes: the size of

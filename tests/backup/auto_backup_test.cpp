@@ -7,6 +7,8 @@
 #include "backup_support.h"
 #include "form/core/auto_backup.h"
 #include "form/settings/frmbackup.h"
+#include "platform/db/disk.h"
+#include "support/stand_in_disk.h"
 
 using namespace testing_support;
 
@@ -155,7 +157,7 @@ TEST_F(AutoBackup, StopsWithoutBackup) {
     EXPECT_TRUE(boxes().empty());
 }
 
-// A first backup folder that is not there: the manual backup window's load
+// A first backup folder that is not there, and no second: the manual backup window's load
 // says so, no file, no counter or log row (the day is not counted as done),
 // the main window says the backup failed. The timer goes on and tries again
 // after a pause of five minutes; once the backup is made the day is done.
@@ -163,6 +165,7 @@ TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     Options o = options();
     const std::string gone = dir_.file("gone");
     o.backup1 = gone;
+    o.backup2 = "";  // (with a second folder the backup goes there)
     save_options(o);
     tick_at(12, 0, 0);
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
@@ -186,6 +189,84 @@ TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_FALSE(main().timbackup.Enabled());
     EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
+}
+
+// Both backup disks away while nobody is at the counter: no copy, no row;
+// the main window says why whole (its line grows to the text) and keeps
+// saying it after the flashing until it is clicked; a start before anyone
+// clicked says it again, with the backup's day and time. The second disk
+// back: the copy goes there, said as a first folder missed. A clean backup
+// later forgets what was not seen.
+TEST_F(AutoBackup, AFailureStaysSaidUntilSeenAndAtTheNextStart) {
+    StandInDisk usb(dir_.file("usb")), usb2(dir_.file("usb2"));
+    Options o = options();
+    o.backup1 = usb.mount_point();
+    o.backup2 = usb2.mount_point();
+    save_options(o);
+    for (const std::string& folder : {o.backup1, o.backup2}) db::use_folder(folder);  // seen as the tab saves them
+    usb.unmount();
+    usb2.unmount();
+    auto& m = main();
+    ASSERT_TRUE(tick_at(12, 0, 0));
+    const std::string away = " is on a disk that is not mounted";
+    const std::string words =
+        "Backup folder 1 " + usb.mount_point() + away + ", folder 2 " + usb2.mount_point() + away + ": no copy was made";
+    EXPECT_EQ(m.labmessage.Caption(), words);
+    EXPECT_EQ(count("backup_d"), 0);
+    EXPECT_EQ(count("backup_coun"), 0);
+    EXPECT_TRUE(names(usb.mount_point()).empty());
+    EXPECT_TRUE(names(usb2.mount_point()).empty());
+    // shown above the bottom line, within the window, its lines holding
+    // the text
+    const auto whole = [&] {
+        const auto& w = main();
+        const ui::Label& l = w.labmessage;
+        return l.Visible() && l.Width() * int(l.Height() / 375) >= l.CaptionWidth(l.Caption()) && l.Left() >= 0 &&
+               l.Left() + l.Width() <= w.Width() && l.Top() + l.Height() <= w.labusername.Top();
+    };
+    EXPECT_TRUE(whole());
+    for (int i = 0; i < 400 && tick(m, "timpb"); ++i) {
+    }
+    EXPECT_FALSE(m.timpb.Enabled());
+    EXPECT_TRUE(whole());  // flashed, and still said
+    const std::string unseen = "The automatic backup of 12/12/2026 at 12:00:00 was not seen: " + words;
+    EXPECT_EQ(unseen_backup_message(), unseen);
+
+    // the program closed unseen and started again
+    m.Unload();
+    main().Show();
+    settle();
+    EXPECT_EQ(main().labmessage.Caption(), unseen);
+    EXPECT_TRUE(whole());
+    click(main().labmessage);
+    EXPECT_FALSE(main().labmessage.Visible());
+    EXPECT_EQ(unseen_backup_message(), "");
+    main().Unload();
+    main().Show();
+    settle();
+    EXPECT_FALSE(main().labmessage.Visible());
+
+    // the second disk back: the day's copy goes there
+    usb2.mount();
+    main().timbackup.setEnabled(true);
+    ASSERT_TRUE(tick_at(12, 5, 0));
+    EXPECT_EQ(names(usb2.mount_point()), (std::vector<std::string>{"1.dat"}));
+    EXPECT_EQ(probe_rows(usb2.mount_point() + "/1.dat"), probe_);
+    EXPECT_EQ(log_rows(), (std::vector<std::string>{" Auto |12:00:00|2026/12/12|12:05:00|" + usb2.mount_point() + "|1|Admin"}));
+    EXPECT_TRUE(names(usb.mount_point()).empty());
+    EXPECT_EQ(main().labmessage.Caption(), "Backup folder 1 " + usb.mount_point() + away + ": backed up in folder 2 only");
+    EXPECT_TRUE(whole());
+    EXPECT_FALSE(main().timbackup.Enabled());  // the day is done
+    EXPECT_NE(unseen_backup_message(), "");
+
+    // the next day both disks there: done cleanly, nothing left unseen
+    usb.mount();
+    rt::set_clock(rt::DateTime{{2026, 12, 13}, {12, 0, 0}});
+    main().timbackup.setEnabled(true);
+    ASSERT_TRUE(tick(main(), "timbackup"));
+    EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
+    EXPECT_EQ(unseen_backup_message(), "");
+    EXPECT_EQ(names(usb.mount_point()), (std::vector<std::string>{"2.dat"}));
 }
 
 // A backup that fails after its folder was found (here: the connection

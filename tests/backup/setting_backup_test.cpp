@@ -1,5 +1,6 @@
 // The Backup tab of the settings window.
 #include "backup_support.h"
+#include "platform/server/backup_disk.h"
 
 #include <unistd.h>
 
@@ -54,6 +55,50 @@ TEST_F(BackupTab, EmptyTableShowsTheDefaultsAndSavesThem) {
 // The newest row is shown; a folder goes only into the box of the chosen
 // option; choosing the tab again shows the stored row again; each save adds
 // a row.
+// A backup path on the disk of the shop's database is said on the tab as
+// it is shown and as it is chosen, and no longer once another is chosen;
+// one that left its disk for the database's is said as a disk away.
+TEST_F(BackupTab, APathOnTheDatabasesDiskIsSaidAsItIsChosen) {
+    const std::string beside = dir_.file("data/backups");
+    std::filesystem::create_directories(beside);
+    Options o = options();
+    o.backup2 = beside;
+    save_options(o);
+    class frmsetting& f = open_tab();
+    const std::string same = " is on the same disk as the shop's database: a backup there is lost with that disk. "
+                             "Choose a folder on another disk.";
+    struct Step {
+        const char* what;
+        ui::OptionButton* option;
+        std::string folder;
+        std::string said;  // "" for the line hidden
+    };
+    const Step steps[] = {
+        {"as shown", nullptr, "", "Backup Path 2" + same},
+        {"the first chosen there too", &f.optbp1, beside, "Backup Path 1" + same + "\nBackup Path 2" + same},
+        {"the second elsewhere", &f.optbp2, bak2_, "Backup Path 1" + same},
+        {"the first elsewhere", &f.optbp1, bak1_, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.option) {
+            click(*s.option);
+            f.Dir1.setPath(s.folder);
+        }
+        EXPECT_EQ(f.labdisk.Visible(), !s.said.empty());
+        EXPECT_EQ(f.labdisk.Caption(), s.said);
+    }
+    // saved on its own disk, then that disk gone from under the folder
+    click(f.cmdsave_backup);
+    server::set_stand_in_file_systems({dir_.path(), bak2_});
+    f.Dir1.setPath(dir_.path());
+    f.Dir1.setPath(bak1_);
+    EXPECT_EQ(f.labdisk.Caption(), "Backup Path 1 was on a disk of its own at earlier backups and is on the disk of "
+                                   "the shop's database now: that disk is not mounted. Mount it, or choose another "
+                                   "folder.");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 TEST_F(BackupTab, ShowsTheNewestRowAndFoldersGoWhereTheOptionSays) {
     Options old = options();
     save_options(old);

@@ -22,6 +22,7 @@
 #include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/action.h"
+#include "platform/server/backup_disk.h"
 #include "platform/server/files.h"
 #include "sale_support.h"
 #include "support/full_disk.h"
@@ -975,6 +976,52 @@ TEST_F(SaleSave, EveryBackupFolderThatTookNoCopyIsSaidAfterEachSale) {
     // every backup made is logged under the folder that holds it
     EXPECT_EQ(column("SELECT substr(path, length(path) - 3) FROM backup_d ORDER BY srno"),
               (Strings{"bak2", "bak2", "bak1", "bak2", "bak2", "bak2", "bak2", "bak1", "bak1", "bak1", "bak1"}));
+}
+
+// A sale's backup whose folder is on the disk of the shop's database is
+// said in the title band after the sale, beside a folder it missed; a
+// folder that was on a disk of its own and is on the database's disk now
+// is a disk away: no copy there. The fixture stands the shop's data folder
+// for a disk of its own; the steps move the disks about it.
+TEST_F(SaleSave, ABackupOnTheDiskOfTheShopsDatabaseIsSaidAfterEachSale) {
+    backup_option("0");
+    const std::string bak1 = dir_.file("bak1"), bak2 = dir_.file("bak2"), data = dir_.file("data");
+    const std::string on_disk = ", on the same disk as the shop's database";
+    struct Step {
+        const char* what;
+        std::vector<std::string> disks;  // the stand-in disks
+        int full = 0;                    // the second folder full
+        std::string line;
+        std::string backed_up;
+    };
+    const Step steps[] = {
+        {"each on a disk of its own", {data}, 0, "", "bak1 bak2"},
+        {"the first's disk away, its folder on the database's disk", {dir_.path(), bak2}, 0,
+         "Backup folder 1 " + bak1 + " is on a disk that is not mounted: this sale was backed up in folder 2 only",
+         "bak2"},
+        {"the database on the first's disk", {bak2}, 0,
+         "This sale was backed up in folders 1 and 2, folder 1 on the same disk as the shop's database", "bak1 bak2"},
+        {"and the second full", {bak2}, ENOSPC,
+         "Backup folder 2 " + bak2 + " is full: this sale was backed up in folder 1 only" + on_disk, "bak1"},
+        {"each on a disk of its own again", {data}, 0, "", "bak1 bak2"},
+    };
+    auto& f = open_sale();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        server::set_stand_in_file_systems(s.disks);
+        server::fail_writes_in(bak2, s.full);
+        ui::clear_shown_boxes();
+        sell("00120", "1");
+        click(f.cmdsave);
+        const std::string file = f.labseles_invoice.Caption() + ".dat";
+        for (const std::string folder : {"bak1", "bak2"})
+            EXPECT_EQ(fs::exists(dir_.file(folder + "/" + file)), s.backed_up.find(folder) != std::string::npos)
+                << folder;
+        EXPECT_EQ(f.labbackup.Visible(), !s.line.empty());
+        EXPECT_EQ(f.labbackup.Caption(), s.line);
+        EXPECT_EQ(box_texts(), Strings{});
+    }
+    server::fail_writes_in(bak2, 0);
 }
 
 // No backup folder set with the option on: the sale is saved and the line

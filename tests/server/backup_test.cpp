@@ -22,7 +22,8 @@ namespace {
 const rt::DateTime kTick{{2026, 12, 12}, {12, 0, 3}};
 
 server::AutoBackup auto_args(const std::string& folder, const std::string& kept) {
-    return {.folder = folder, .kept = kept, .backup_time = "12:00:00", .username = "Admin", .tick = kTick};
+    return {.folder = folder, .kept = kept, .backup_time = "12:00:00", .username = "Admin", .tick = kTick,
+            .folder2 = ""};
 }
 
 // Runs `f` with another user's rights when the test runs as root (whom no

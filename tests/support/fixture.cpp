@@ -19,6 +19,7 @@
 #include "platform/db/password.h"
 #include "platform/report/engine.h"
 #include "platform/report/print_watch.h"
+#include "platform/server/backup_disk.h"
 #include "platform/ui/form.h"
 
 namespace fs = std::filesystem;
@@ -156,6 +157,9 @@ void DbTest::SetUp() {
     ui::set_screen_size(1280, 1024);
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 30, 0}});
     rt::set_short_date_format("dd/mm/yyyy");
+    // the shop's data folder stands for a disk of its own, as it is in a
+    // shop: a backup folder elsewhere is on another disk
+    server::set_stand_in_file_systems({dir_.file("data")});
 }
 
 void DbTest::TearDown() {
@@ -165,6 +169,7 @@ void DbTest::TearDown() {
     ui::script_answers({});
     database::conn().close();
     rt::set_clock(std::nullopt);
+    server::set_stand_in_file_systems({});
 }
 
 WriteLock::WriteLock(const std::string& db_file) {

@@ -1,0 +1,142 @@
+// Whether a backup folder is on the database's disk, and the file system
+// each backup folder was remembered on.
+#include "platform/server/backup_disk.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/db/disk.h"
+
+namespace fs = std::filesystem;
+
+namespace server {
+
+namespace {
+
+std::vector<std::string>& stand_ins() {
+    static std::vector<std::string> roots;
+    return roots;
+}
+
+// The folder's path without links, absolute, with no trailing separator:
+// how a folder is known in the memory.
+std::string key_of(const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::absolute(folder, ec);
+    if (ec) p = folder;
+    const fs::path seen = fs::weakly_canonical(p, ec);
+    std::string s = (ec ? p.lexically_normal() : seen.lexically_normal()).string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+bool under(const std::string& path, const std::string& root) {
+    return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
+}
+
+struct Remembered {
+    unsigned long long device = 0;
+    bool apart = false;
+    std::string folder;
+};
+
+std::vector<Remembered> remembered() {
+    std::vector<Remembered> out;
+    std::ifstream in(backup_disks_file());
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream fields(line);
+        Remembered r;
+        int apart = 0;
+        if (!(fields >> r.device >> apart)) continue;
+        std::getline(fields >> std::ws, r.folder);
+        if (r.folder.empty() || r.folder[0] != '/') continue;
+        r.apart = apart == 1;
+        out.push_back(r);
+    }
+    return out;
+}
+
+// Writes the memory anew through a file of its own and a rename; one that
+// cannot be written is left as it was: the backup goes on.
+void keep(const std::vector<Remembered>& list) {
+    const std::string file = backup_disks_file();
+    const std::string temp = file + ".new-" + std::to_string(::getpid());
+    {
+        const mode_t old = ::umask(077);
+        std::ofstream out(temp, std::ios::trunc);
+        ::umask(old);
+        if (!out) return;
+        for (const Remembered& r : list) out << r.device << ' ' << (r.apart ? 1 : 0) << ' ' << r.folder << '\n';
+        if (!out.flush()) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return;
+        }
+    }
+    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+    }
+}
+
+DiskPlace place(const std::string& folder, const std::string& database, bool remember) {
+    const std::optional<unsigned long long> mine = file_system_of(folder), its = file_system_of(database);
+    if (!mine || !its) return DiskPlace::Unknown;
+    const bool same = *mine == *its;
+    const std::string key = key_of(folder);
+    std::vector<Remembered> list = remembered();
+    auto found = list.end();
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->folder == key) found = it;
+    if (same && found != list.end() && found->apart && found->device != *mine) return DiskPlace::DiskLeft;
+    if (remember && (found == list.end() || found->device != *mine || found->apart == same)) {
+        if (found == list.end()) list.push_back({*mine, !same, key});
+        else *found = {*mine, !same, key};
+        keep(list);
+    }
+    return same ? DiskPlace::DatabaseDisk : DiskPlace::OwnDisk;
+}
+
+}  // namespace
+
+std::optional<unsigned long long> file_system_of(const std::string& path) {
+    if (!stand_ins().empty()) {
+        // the nearest root above the path; one root is one file system
+        // whatever else stands in with it
+        const std::string real = key_of(path);
+        const std::string* nearest = nullptr;
+        for (const std::string& root : stand_ins())
+            if (under(real, root) && (!nearest || root.size() > nearest->size())) nearest = &root;
+        if (nearest) return (1ULL << 63) | std::hash<std::string>{}(*nearest);
+    }
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<unsigned long long>(st.st_dev);
+}
+
+void set_stand_in_file_systems(std::vector<std::string> roots) {
+    for (std::string& r : roots) r = key_of(r);
+    stand_ins() = std::move(roots);
+}
+
+std::string backup_disks_file() {
+    return (fs::path(db::disks_file()).parent_path() / ".tavrin-backup-disks").string();
+}
+
+DiskPlace place_of_backup_folder(const std::string& folder, const std::string& database) {
+    return place(folder, database, true);
+}
+
+DiskPlace look_at_backup_folder(const std::string& folder, const std::string& database) {
+    return place(folder, database, false);
+}
+
+}  // namespace server
