@@ -4,6 +4,7 @@
 
 #include "form/core/frmmen.h"
 #include "form/common/save_refused.h"
+#include "form/domain/posting.h"
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "form/purchasing/frmsuppl_histry.h"
@@ -574,6 +575,35 @@ TEST_F(PurchaseReturn, AnItemOnTwoLinesOfAPurchaseGoesBackUpToBothLinesAtTheirCo
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(value("select sum(rtn_qty * Rtn_rate) from puchase_return"), "56");  // what the two lines cost
     EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "0"}));
+}
+
+// The same purchase, 7 listed as 4 @ 5 and 3 @ 6, while another till sends
+// 6 of it back: the save is refused naming what can still go back of the
+// purchase (4), as the entry would, not what the first listed line left of
+// it for the second; the lines stay.
+TEST_F(PurchaseReturn, AReturnShortAfterAnotherTillsNamesWhatCanStillGoBack) {
+    purchase_row("00001", "00012", "101", "4", "5", "56", "10");
+    batch("00001", "101", "4", "5");
+    purchase_row("00001", "00012", "101", "6", "6", "56", "10");
+    batch("00001", "101", "6", "6");
+    auto& f = open();
+    add_line(f, "101", "7");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 2);
+    posting::ReturnHeader other;
+    other.number = "00007";
+    other.supplier = "00012";
+    other.date = {2026, 12, 12};
+    other.time = {10, 31, 0};
+    other.user = "Admin";
+    ASSERT_EQ(posting::post_purchase_return(database::conn(), other,
+                                            {{"101", "00001", rt::Currency(6), rt::Currency(5), "", ""}}),
+              "00007");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), (Strings{"Puchased Qty ='4'"}));
+    EXPECT_EQ(boxes()[0].title, "Limite For Puchase Qty");
+    EXPECT_EQ(column("select puchase_return_code from puchase_return"), (Strings{"00007", "00007"}));
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "4"}));
+    EXPECT_EQ(f.lvpuchase_return.Count(), 2);
 }
 
 // Purchase 00012 holds Soap on two lines, 2 @ 20 and 3 @ 22, and a sale drew
