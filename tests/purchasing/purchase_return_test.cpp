@@ -421,6 +421,34 @@ TEST_F(PurchaseReturn, TheAdjustmentComesOffTheTotal) {
     EXPECT_TRUE(f.labreturn.Locked());
 }
 
+// "-5" typed over the proposed quantity leaves "5" with the minus said, as
+// a letter is: the box red with why, Enter saying it and adding no line;
+// Backspace ends it and the quantity then typed is added.
+TEST_F(PurchaseReturn, AMinusTypedIntoTheReturnQuantityIsSaid) {
+    bought("00001", "00012", "101", "10", "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    enter(f);
+    ASSERT_EQ(f.ActiveControl(), &f.TXTRTN_QTY);
+    ASSERT_EQ(f.lvpuchase_return.Count(), 0);
+    type(f, "-5");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "5");
+    EXPECT_TRUE(ui::refused(f.TXTRTN_QTY));
+    enter(f);
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_EQ(box_texts()[0].rfind("Rtn Qty: \"-\" was refused", 0), 0u) << box_texts()[0];
+    EXPECT_EQ(f.lvpuchase_return.Count(), 0);
+    ui::clear_shown_boxes();
+    key(f.TXTRTN_QTY, ui::vbKeyBack);
+    type(f, "4");
+    enter(f);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(3), "4");
+}
+
 // Figures no return can hold: a quantity or adjustment that is no figure is
 // refused as pasted, an adjustment given from code that is no figure or takes
 // the whole return is refused again at the save with nothing written, and a
