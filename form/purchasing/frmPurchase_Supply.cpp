@@ -677,7 +677,8 @@ void frmPurchase_Supply::clear_entry() {
 // A listed item's line keeps its cost and sell rate (a merge adds only the
 // quantity): the boxes show them, take no typing, look like the window's
 // shown figures, and the note and the boxes' tips say why. A key typed
-// there is no refusal: nothing is marked that Enter or Save would answer.
+// there is no refusal: nothing is marked that Save would answer; a price
+// typed there is noted, and Enter says it is not taken (typed_over).
 void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
     typed_cost_.clear();
     typed_sell_.clear();
