@@ -252,7 +252,11 @@ bool is_taken(db::Connection& c, Kind kind, const std::string& number) {
 std::optional<std::string> start_above(db::Connection& c, Kind kind, const std::string& number) {
     if (info(kind).master_code) return std::nullopt;
     const auto start = start_number(c, kind);
-    if (!start || std::all_of(start->begin(), start->end(), is_blank) || !below(number, *start)) return std::nullopt;
+    if (!start) return std::nullopt;
+    // digits alike: a number of another form (lettered, as older data may
+    // carry) keeps its own
+    const auto n = exact_digits(without_blanks(number)), s = exact_digits(without_blanks(*start));
+    if (!n || !s || !(*n < *s)) return std::nullopt;
     return start;
 }
 

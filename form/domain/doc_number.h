@@ -122,8 +122,8 @@ const char* kind_name(Kind kind);
 void wait_turn(db::Connection& c);
 // The start number the shop set for a document kind (invoices, returns,
 // purchases and purchase returns) when `number` is below it: set after a
-// window proposed `number` (at any till). None when it is not, and for
-// item, customer and supplier codes.
+// window proposed `number` (at any till), both numbers of digits. None when
+// it is not, and for item, customer and supplier codes.
 std::optional<std::string> start_above(db::Connection& c, Kind kind, const std::string& number);
 // The first number from `from` on (empty: next_number) that is free in the
 // shop and not among `held`, counting on by the kind's successor; a document

@@ -176,6 +176,7 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
         {doc_number::Kind::SalesReturn, "", "", "00002", "00050", "00050"},
         {doc_number::Kind::Purchase, "", "00040", "00002", "00041", "00040"},
         {doc_number::Kind::PurchaseReturn, "", "", "00002", "00030", "00030"},
+        {doc_number::Kind::Purchase, "", "", "P1", "P1", "00040"},  // a number of letters keeps its own
         {doc_number::Kind::StockItem, "", "", "00150", "00150", "00500"},
         {doc_number::Kind::Customer, "", "", "00002", "00002", "00050"},
     };
