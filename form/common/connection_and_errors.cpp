@@ -232,7 +232,14 @@ void show_saved_as(ui::Form& window, const std::string& line) {
 }
 
 void show_number_taken(doc_number::Kind kind, const std::string& shown, const std::string& saved) {
-    const std::string line = doc_number::number_taken(kind, shown, saved);
+    if (shown == saved) return;
+    // the start the shop set, where the number shown was below it
+    std::optional<std::string> start;
+    try {
+        if (!shown.empty()) start = doc_number::start_above(database::conn(), kind, shown);
+    } catch (const rt::Error&) {
+    }
+    const std::string line = doc_number::number_taken(kind, shown, saved, start);
     if (!line.empty()) ui::msgbox(line, ui::OkOnly + ui::Exclamation, "Saved");
 }
 

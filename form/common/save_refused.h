@@ -40,8 +40,10 @@ struct NotDone {
 std::string failure_reason(const rt::Error& e);
 
 // After a save under another number than the window showed (another till
-// took the one shown), one box says so: "Saved as invoice 00007: 00006 was
-// taken at another till" (doc_number::number_taken). Nothing when they agree.
+// took the one shown, or the shop set a later start meanwhile), one box
+// says so: "Saved as invoice 00007: 00006 was taken at another till"
+// (doc_number::number_taken, with the start the shop set read now).
+// Nothing when they agree.
 void show_number_taken(doc_number::Kind kind, const std::string& shown, const std::string& saved);
 
 // One box that names the document as saved and says what was not done, so

@@ -249,9 +249,22 @@ bool is_taken(db::Connection& c, Kind kind, const std::string& number) {
 
 }  // namespace
 
+std::optional<std::string> start_above(db::Connection& c, Kind kind, const std::string& number) {
+    if (info(kind).master_code) return std::nullopt;
+    const auto start = start_number(c, kind);
+    if (!start) return std::nullopt;
+    // digits alike: a number of another form (lettered, as older data may
+    // carry) keeps its own
+    const auto n = exact_digits(without_blanks(number)), s = exact_digits(without_blanks(*start));
+    if (!n || !s || !(*n < *s)) return std::nullopt;
+    return start;
+}
+
 std::string next_free(db::Connection& c, Kind kind, const std::string& from, const std::vector<std::string>& held) {
     const KindInfo& k = info(kind);
     std::string number = from.empty() ? next_number(c, kind) : from;
+    // a number proposed before the shop set a later start (at any till)
+    if (const auto start = from.empty() ? std::nullopt : start_above(c, kind, number)) number = *start;
     auto is_held = [&held](const std::string& n) { return std::find(held.begin(), held.end(), n) != held.end(); };
     while (is_held(number) || is_taken(c, kind, number))
         number = k.document_form ? document_successor(number) : k.master_code ? advance(number) : successor(number);
@@ -276,9 +289,13 @@ std::string saved_as(Kind kind, const std::string& shown, const std::string& sav
     return std::string("Saved as ") + kind_name(kind) + " " + saved;
 }
 
-std::string number_taken(Kind kind, const std::string& shown, const std::string& saved) {
+std::string number_taken(Kind kind, const std::string& shown, const std::string& saved,
+                         const std::optional<std::string>& start) {
     if (shown == saved) return {};
     if (shown.empty()) return saved_as(kind, shown, saved);  // no number was shown
+    if (start && below(shown, *start))
+        return saved_as(kind, shown, saved) + ": the shop's " + kind_name(kind) + " numbers start at " + *start +
+               " now";
     return saved_as(kind, shown, saved) + ": " + shown + " was taken at another till";
 }
 

@@ -120,9 +120,15 @@ std::string next_number(db::Connection& c, Kind kind);
 const char* kind_name(Kind kind);
 // The first write of a document save (inside its transaction).
 void wait_turn(db::Connection& c);
+// The start number the shop set for a document kind (invoices, returns,
+// purchases and purchase returns) when `number` is below it: set after a
+// window proposed `number` (at any till), both numbers of digits. None when
+// it is not, and for item, customer and supplier codes.
+std::optional<std::string> start_above(db::Connection& c, Kind kind, const std::string& number);
 // The first number from `from` on (empty: next_number) that is free in the
-// shop and not among `held`, counting on by the kind's successor. A read, not
-// a reservation: the save takes the number.
+// shop and not among `held`, counting on by the kind's successor; a document
+// number below the start the shop set counts on from that start
+// (start_above). A read, not a reservation: the save takes the number.
 std::string next_free(db::Connection& c, Kind kind, const std::string& from,
                       const std::vector<std::string>& held = {});
 // The number the document is saved under (inside the save's transaction,
@@ -137,7 +143,10 @@ std::string document_name(Kind kind, const std::string& number);
 std::string saved_as(Kind kind, const std::string& shown, const std::string& saved);
 // The same with the number that was shown: "Saved as invoice 00007: 00006
 // was taken at another till"; "" when the numbers agree, the first part
-// alone when no number was shown.
-std::string number_taken(Kind kind, const std::string& shown, const std::string& saved);
+// alone when no number was shown. A number shown below `start`, the start
+// the shop set meanwhile: "Saved as invoice 00077: the shop's invoice
+// numbers start at 00077 now".
+std::string number_taken(Kind kind, const std::string& shown, const std::string& saved,
+                         const std::optional<std::string>& start = std::nullopt);
 
 }  // namespace doc_number

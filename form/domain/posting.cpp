@@ -313,7 +313,11 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
         db::Value cost;
     };
     std::vector<Batch> batches;
-    rt::Currency remainder;
+    // what this return's lines may still take, and what the purchase's
+    // batches hold as stored: what can still go back of it, which a
+    // refusal names (a line the window split by cost is refused on its
+    // later part, after the earlier part took its share)
+    rt::Currency remainder, stored;
     {
         auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas where item_code = ? and puchase_code = ? "
                          "ORDER BY srno",
@@ -324,6 +328,7 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
             const std::int64_t srno = rs.field("srno").integer();
             const db::Value left = rs.field("pur_qty");
             rt::Currency held = left.is_null() ? rt::Currency() : left.currency();
+            if (rt::Currency() < held) stored = sum_or_refuse(stored, held);
             if (const auto t = pending.taken.find(srno); t != pending.taken.end()) held = held - t->second;
             batches.push_back({srno, held, rs.field("pur_cost")});
             if (rt::Currency() < held) remainder = sum_or_refuse(remainder, held);
@@ -331,7 +336,7 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
     }
     if (qty > remainder) {
         throw refusal::SaveRefused(refusal::RefusalKind::BatchShort,
-                                   "Puchased Qty ='" + remainder.text() + "'" +
+                                   "Puchased Qty ='" + stored.text() + "'" +
                                        return_cost::units_in_return_batches(c, code, purchase));
     }
     const auto before = sent_before(c, code, purchase);

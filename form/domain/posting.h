@@ -232,7 +232,9 @@ struct ReturnHeader {
 // in hand of each line are read inside the transaction (the remainder of
 // all the purchase's batches of the item): a line they no longer cover (another till returned from the batch or sold the stock)
 // refuses the save with the window's entry message ("Puchased Qty ='n'",
-// "SIH Qty Over"; SaveRefused). As a purchase, it refuses a return with no
+// n what the purchase's batches of the item still hold, also where the
+// window listed the entry as one line for each cost and a later one is
+// short; "SIH Qty Over"; SaveRefused). As a purchase, it refuses a return with no
 // lines, or whose supplier or an item is not there any more.
 // A return goes back to the supplier of its lines' purchases
 // (purchase_supplier): lines from purchases of two suppliers, or of a

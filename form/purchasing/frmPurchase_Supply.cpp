@@ -54,6 +54,13 @@ constexpr float kButtonGap = 100;
 
 std::string supply_money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
 
+// A key typed into a listed item's kept price box, noted in `typed` (what
+// the user meant the box to hold): Backspace takes the last character back.
+void note_kept_key(std::string& typed, int key_ascii) {
+    if (key_ascii == 8 && !typed.empty()) typed.pop_back();
+    else if (key_ascii >= 32 && key_ascii < 127) typed += char(key_ascii);
+}
+
 // Cost and sell rate: figures only while the item has no line yet; the
 // price of a listed item cannot be typed over. True for Enter.
 bool price_key(int& key_ascii, bool listed) {
@@ -198,13 +205,16 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     });
     // the prices: a "0.00" cleared on entering, another figure selected; a
     // figure shown "###,###.00" on leaving, an empty cost "0.00"
-    for (ui::TextBox* t : {&txtpurchese_cost, &txtsell_rate})
-        t->on_GotFocus([t] {
+    for (const auto& box : {std::pair{&txtpurchese_cost, &typed_cost_}, std::pair{&txtsell_rate, &typed_sell_}})
+        box.first->on_GotFocus([t = box.first, typed = box.second] {
+            typed->clear();
             if (rt::as_c(t->Text()) == "0.00") t->setText("");
             else sel_text(*t);
         });
     txtpurchese_cost.on_KeyPress([this](int& key_ascii) {
-        if (!price_key(key_ascii, bool(line_of(txtitemcode.Text()).row))) return;
+        const bool listed = bool(line_of(txtitemcode.Text()).row);
+        if (listed) note_kept_key(typed_cost_, key_ascii);
+        if (!price_key(key_ascii, listed)) return;
         key_ascii = 0;
         txtsell_rate.SetFocus();
     });
@@ -518,7 +528,9 @@ void frmPurchase_Supply::txtsell_rate_KeyPress(int& key_ascii) {
         if (key_ascii == ui::vbKeyReturn) key_ascii = 0;  // every key, and Enter does nothing
         return;
     }
-    if (price_key(key_ascii, bool(line_of(txtitemcode.Text()).row))) {
+    const bool listed = bool(line_of(txtitemcode.Text()).row);
+    if (listed) note_kept_key(typed_sell_, key_ascii);
+    if (price_key(key_ascii, listed)) {
         key_ascii = 0;
         enter_line();
     }
@@ -537,6 +549,13 @@ void frmPurchase_Supply::enter_line() {
         if (const auto refused = purchasing::other_cost(lines_[shown], txtpurchese_cost.Number())) {
             ui::msgbox(*refused, ui::OkOnly + ui::Exclamation, "Message");
             txtpurchese_cost.setText(purchasing::drawn(lines_[shown])[3]);
+            return;
+        }
+        // another price typed into the kept boxes: said, nothing added
+        if (const auto refused = purchasing::typed_over(lines_[shown], typed_cost_, typed_sell_)) {
+            typed_cost_.clear();
+            typed_sell_.clear();
+            ui::msgbox(*refused, ui::OkOnly + ui::Exclamation, "Message");
             return;
         }
         if (ui::msgbox("Do You Want Double Enter", ui::YesNo + ui::Exclamation, "Massege") != ui::Yes) {
@@ -658,8 +677,11 @@ void frmPurchase_Supply::clear_entry() {
 // A listed item's line keeps its cost and sell rate (a merge adds only the
 // quantity): the boxes show them, take no typing, look like the window's
 // shown figures, and the note and the boxes' tips say why. A key typed
-// there is no refusal: nothing is marked that Enter or Save would answer.
+// there is no refusal: nothing is marked that Save would answer; a price
+// typed there is noted, and Enter says it is not taken (typed_over).
 void frmPurchase_Supply::keep_prices(const ui::ListItem& line) {
+    typed_cost_.clear();
+    typed_sell_.clear();
     const purchasing::ReceivedLine* listed = line ? line_value(line) : nullptr;
     const bool kept = listed != nullptr;
     const std::string why = kept ? listed->code + " is already on the list at " +

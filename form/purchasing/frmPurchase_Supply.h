@@ -123,6 +123,10 @@ private:
     // while the item of the entry has a line (its prices are kept); open
     // again without one.
     void keep_prices(const ui::ListItem& line);
+    // What the user typed into the kept cost and sell-rate boxes since each
+    // took the focus (the boxes take none of it): another price typed there
+    // is said at Enter, never dropped by the merge.
+    std::string typed_cost_, typed_sell_;
 
     // The lines as values (one line per item code): each row of lvpuchase
     // is drawn from its line and is the line it shows (listed_lines), and

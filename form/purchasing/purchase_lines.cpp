@@ -98,6 +98,22 @@ std::optional<std::string> other_cost(const ReceivedLine& line, std::optional<rt
            rt::shown_number(*cost, "#,###.00") + " is not added to it: nothing was added";
 }
 
+std::optional<std::string> typed_over(const ReceivedLine& line, const std::string& cost_typed,
+                                      const std::string& sell_typed) {
+    const rt::NumberRule& money = rt::number_rule(rt::NumberKind::Money);
+    const auto typed = [&money](const std::string& text) -> std::optional<rt::Currency> {
+        if (rt::trim(text).empty()) return std::nullopt;
+        return rt::read_typed(rt::trim(text), money).value;
+    };
+    if (auto refused = other_cost(line, typed(cost_typed))) return refused;
+    const auto sell = typed(sell_typed);
+    if (!sell || !line.sell.value || rt::document_cents(*sell) == rt::document_cents(*line.sell.value))
+        return std::nullopt;
+    return line.code + " is already on the list with the sell rate " + shown_money(line.sell) +
+           "; its line keeps that sell rate, so " + rt::shown_number(*sell, "#,###.00") +
+           " is not taken: nothing was added";
+}
+
 bool line_holds(const ReceivedLine& line) {
     const auto& q = line.qty.value;
     const auto& c = line.cost.value;

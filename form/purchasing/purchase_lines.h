@@ -77,6 +77,16 @@ std::vector<std::string> drawn(const ReceivedLine& line);
 // prices cannot hold.
 std::optional<std::string> other_cost(const ReceivedLine& line, std::optional<rt::Currency> cost);
 
+// The same for what the user typed into the kept cost and sell-rate boxes of
+// a listed item (the texts as typed, the desktop's marks; the boxes took
+// none of it): a cost that reads as a figure other than the line's is
+// refused in other_cost's words; else a sell rate other than the line's
+// ("101 is already on the list with the sell rate 160.00; its line keeps
+// that sell rate, so 170.00 is not taken: nothing was added"). None when
+// nothing typed reads as another price.
+std::optional<std::string> typed_over(const ReceivedLine& line, const std::string& cost_typed,
+                                      const std::string& sell_typed);
+
 // A line brought back from a parked purchase, from its texts as parked (C
 // form, the cost code as shown): each figure read exactly by its kind's
 // rule, a text that is no figure kept as parked.

@@ -682,10 +682,12 @@ bool frmseles::backup_after_save(const rt::DateTime& when) {
 }
 
 // Puts the sale aside: every line with the header and totals as shown, in
-// one go; the window then takes no more items until it is closed.
+// one go; the window then takes no more items until it is closed. It is
+// held under the customer Save would store it under, or not at all.
 void frmseles::cmdtemparly_Click() {
     if (lvseles.Count() == 0) return;
     if (!permitted(sale_posting::sale_rights(session::current()).save)) return;
+    if (!show_customer_to_save()) return;  // nothing is held; the cart stays
     if (!sale_figures_ok(*this)) return;
     // held in C form: the cart shows its figures with the desktop's marks
     held_sale::HeldSale sale{labseles_invoice.Caption(), cmbcode.Text(), cmbcustomer.Text(), LABADDRESS.Caption(),

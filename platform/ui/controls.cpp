@@ -562,7 +562,7 @@ void ControlBridge::deliver_char(Control& ctl, int key_code, int ascii, int shif
     if (a) ctl.key_edit(key_code, a, shift);
     // the window's own filter refused it (a key that sent the focus on is
     // no refusal); a paste into a box without the focus is refused alike
-    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse(n->key_words(ascii));
+    else if (n && ascii >= 32 && ctl.has_focus_ == had_focus) n->refuse_key(ascii, n->key_words(ascii));
     // a key that leaves the box empty leaves no refused figure in it
     if (n && ascii == vbKeyBack && n->marked() && n->line()->text().trimmed().isEmpty()) n->unmark();
     // a read-only box takes no typing and says why, with its tip, beside it

@@ -350,7 +350,7 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
         }
         if (number_) {
             if (const std::string why = number_->key_refusal_of(ascii); !why.empty()) {
-                number_->refuse(why);
+                number_->refuse_key(ascii, why);
                 return;
             }
         }

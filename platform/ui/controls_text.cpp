@@ -297,7 +297,7 @@ NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
         if (!prev_.contains(',')) typed_group_ = false;
         if (from_code) return;  // the window wrote it: written() has seen it
         refused_ = false;       // the user edited (or undid)
-        unmark();
+        if (!sign_kept_ || t.trimmed().isEmpty()) unmark();
         // a text set whole past the rule (an input method, an assistive
         // tool): red at once, named at Enter and at the save
         std::string why;
@@ -320,9 +320,18 @@ void NumberEntry::refuse(const std::string& reason, bool key) {
     }
 }
 
-void NumberEntry::end_refusal() { refused_ = false; }
+void NumberEntry::refuse_key(int ascii, const std::string& reason) {
+    refuse(reason);
+    if (ascii == '-' && !rule.sign && rule.kind != rt::NumberKind::Code) sign_kept_ = true;
+}
+
+void NumberEntry::end_refusal() {
+    refused_ = false;
+    sign_kept_ = false;
+}
 
 void NumberEntry::unmark() {
+    sign_kept_ = false;
     if (!marked_) return;
     marked_ = false;
     reason_.clear();
@@ -690,7 +699,7 @@ void TextBox::Paste(const std::string& text) {
 void TextBox::key_edit(int code, int ascii, int shift) {
     if (number_ && !locked_) {
         if (const std::string why = number_->key_refusal_of(ascii); !why.empty()) {
-            number_->refuse(why);
+            number_->refuse_key(ascii, why);
             return;
         }
     }

@@ -184,6 +184,13 @@ public:
     // shows the refusal (the first reason stands while it shows); a refused
     // key (`key`) is one Backspace takes back until the user edits otherwise.
     void refuse(const std::string& reason, bool key = true);
+    // A typed character refused, for the reason given. A minus in a box
+    // of a figure that takes no sign would leave the digits typed after it
+    // a figure of the other sign: its red stays over those keys, until the
+    // user edits otherwise (Backspace, Delete, a click or caret move, a
+    // selection) or the box is left empty ("-5" leaves "5", red). In a
+    // code box (digits only) a minus is refused as any other key.
+    void refuse_key(int ascii, const std::string& reason);
     // The user edits otherwise: Backspace deletes again (the mark stays
     // until the text changes).
     void end_refusal();
@@ -214,6 +221,7 @@ private:
     QLineEdit* le_;
     QString prev_;  // the text before the edit being checked, with C's marks
     bool refused_ = false, marked_ = false;
+    bool sign_kept_ = false;  // a refused minus keeps the red over the keys typed after it
     bool typed_group_ = false;  // the user typed a grouping mark into the text
     std::string reason_;
 };

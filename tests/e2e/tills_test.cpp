@@ -153,6 +153,7 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
         const char* by_row;   // a number stored in the kind's rows only, given before the numbers were kept
         const char* pending;
         const char* taken;
+        const char* start = "00001";  // the kind's start number the shop set (after the window proposed `pending`)
     };
     const Case cases[] = {
         {doc_number::Kind::SalesInvoice, "", "", "00001", "00001"},
@@ -167,7 +168,20 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
         {doc_number::Kind::Supplier, "00002", "", "00002", "00003"},
         // the invoice kind does not reach into the purchase numbers
         {doc_number::Kind::SalesInvoice, "", "", "00003", "00003"},
+        // a document's number below the start the shop set counts on from it;
+        // item, customer and supplier codes keep theirs
+        {doc_number::Kind::SalesInvoice, "", "", "00003", "00077", "00077"},
+        {doc_number::Kind::SalesInvoice, "00077", "", "00003", "00078", "00077"},
+        {doc_number::Kind::SalesInvoice, "", "", "00090", "00090", "00077"},
+        {doc_number::Kind::SalesReturn, "", "", "00002", "00050", "00050"},
+        {doc_number::Kind::Purchase, "", "00040", "00002", "00041", "00040"},
+        {doc_number::Kind::PurchaseReturn, "", "", "00002", "00030", "00030"},
+        {doc_number::Kind::Purchase, "", "", "P1", "P1", "00040"},  // a number of letters keeps its own
+        {doc_number::Kind::StockItem, "", "", "00150", "00150", "00500"},
+        {doc_number::Kind::Customer, "", "", "00002", "00002", "00050"},
     };
+    const char* start_column[] = {"Sales Invoice", "Sales Return", "Purcheses Supply", "Purcheses Return",
+                                  "Inventry Item", "Customer Code", "Supplyer Code"};
     const char* stored_row[] = {
         "INSERT INTO sale_invoice (sales_invoice, item) VALUES (?, '5')",
         "INSERT INTO seles_return (seles_return_code, item_code) VALUES (?, '5')",
@@ -185,6 +199,8 @@ TEST_F(Tills, ASaveTakesThePendingNumberWhenFreeAndTheNextFreeOneWhenNot) {
             database::conn().exec("INSERT INTO doc_number (kind, number) VALUES (?, ?)", doc_number::kind_name(c.kind),
                                   c.stored);
         if (*c.by_row) database::conn().exec(stored_row[static_cast<int>(c.kind)], c.by_row);
+        database::conn().execute(std::string("UPDATE setting_numer SET [") + start_column[static_cast<int>(c.kind)] +
+                                 "] = '" + c.start + "'");
         db::Transaction t(database::conn());
         doc_number::wait_turn(database::conn());
         EXPECT_EQ(doc_number::take(database::conn(), c.kind, c.pending), c.taken)

@@ -5,6 +5,7 @@
 
 #include "form/core/frmmen.h"
 #include "form/common/save_refused.h"
+#include "form/domain/posting.h"
 #include "platform/devices/printers.h"
 #include "form/purchasing/frmpuchase_return.h"
 #include "form/purchasing/frmsuppl_histry.h"
@@ -422,6 +423,34 @@ TEST_F(PurchaseReturn, TheAdjustmentComesOffTheTotal) {
     EXPECT_TRUE(f.labreturn.Locked());
 }
 
+// "-5" typed over the proposed quantity leaves "5" with the minus said, as
+// a letter is: the box red with why, Enter saying it and adding no line;
+// Backspace ends it and the quantity then typed is added.
+TEST_F(PurchaseReturn, AMinusTypedIntoTheReturnQuantityIsSaid) {
+    bought("00001", "00012", "101", "10", "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    enter(f);
+    ASSERT_EQ(f.ActiveControl(), &f.TXTRTN_QTY);
+    ASSERT_EQ(f.lvpuchase_return.Count(), 0);
+    type(f, "-5");
+    EXPECT_EQ(f.TXTRTN_QTY.Text(), "5");
+    EXPECT_TRUE(ui::refused(f.TXTRTN_QTY));
+    enter(f);
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_EQ(box_texts()[0].rfind("Rtn Qty: \"-\" was refused", 0), 0u) << box_texts()[0];
+    EXPECT_EQ(f.lvpuchase_return.Count(), 0);
+    ui::clear_shown_boxes();
+    key(f.TXTRTN_QTY, ui::vbKeyBack);
+    type(f, "4");
+    enter(f);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    ASSERT_EQ(f.lvpuchase_return.Count(), 1);
+    EXPECT_EQ(f.lvpuchase_return.Item(1).SubItem(3), "4");
+}
+
 // Figures no return can hold: a quantity or adjustment that is no figure is
 // refused as pasted, an adjustment given from code that is no figure or takes
 // the whole return is refused again at the save with nothing written, and a
@@ -624,6 +653,35 @@ TEST_F(PurchaseReturn, AnItemOnTwoLinesOfAPurchaseGoesBackUpToBothLinesAtTheirCo
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(value("select sum(rtn_qty * Rtn_rate) from puchase_return"), "56");  // what the two lines cost
     EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "0"}));
+}
+
+// The same purchase, 7 listed as 4 @ 5 and 3 @ 6, while another till sends
+// 6 of it back: the save is refused naming what can still go back of the
+// purchase (4), as the entry would, not what the first listed line left of
+// it for the second; the lines stay.
+TEST_F(PurchaseReturn, AReturnShortAfterAnotherTillsNamesWhatCanStillGoBack) {
+    purchase_row("00001", "00012", "101", "4", "5", "56", "10");
+    batch("00001", "101", "4", "5");
+    purchase_row("00001", "00012", "101", "6", "6", "56", "10");
+    batch("00001", "101", "6", "6");
+    auto& f = open();
+    add_line(f, "101", "7");
+    ASSERT_EQ(f.lvpuchase_return.Count(), 2);
+    posting::ReturnHeader other;
+    other.number = "00007";
+    other.supplier = "00012";
+    other.date = {2026, 12, 12};
+    other.time = {10, 31, 0};
+    other.user = "Admin";
+    ASSERT_EQ(posting::post_purchase_return(database::conn(), other,
+                                            {{"101", "00001", rt::Currency(6), rt::Currency(5), "", ""}}),
+              "00007");
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), (Strings{"Puchased Qty ='4'"}));
+    EXPECT_EQ(boxes()[0].title, "Limite For Puchase Qty");
+    EXPECT_EQ(column("select puchase_return_code from puchase_return"), (Strings{"00007", "00007"}));
+    EXPECT_EQ(column("select pur_qty from stock_replas ORDER BY srno"), (Strings{"0", "4"}));
+    EXPECT_EQ(f.lvpuchase_return.Count(), 2);
 }
 
 // Purchase 00012 holds Soap on two lines, 2 @ 20 and 3 @ 22, and a sale drew

@@ -487,8 +487,9 @@ TEST_F(PurchaseSupply, EnteringAnItemAgainMergesOrRemovesItsLine) {
 
 // A listed item's cost and sell rate are kept by a merge: the boxes show
 // them read-only, look like the window's shown figures and say why; keys
-// typed there change nothing and mark nothing, so Enter merges and the
-// purchase saves without a word about a refused figure.
+// typed there change nothing and mark nothing (a box marked would stop the
+// save); the price typed over is said once at Enter, and the next Enter
+// merges.
 TEST_F(PurchaseSupply, AListedItemsPricesShowReadOnlyAndSayWhy) {
     auto& f = open();
     add_line(f, "101", "10", "10.50", "25");
@@ -511,9 +512,13 @@ TEST_F(PurchaseSupply, AListedItemsPricesShowReadOnlyAndSayWhy) {
         EXPECT_TRUE(box->Locked());
         EXPECT_EQ(box->BackColor(), ui::RGB(245, 239, 151));
         EXPECT_EQ(box->ToolTipText(), why);
-        if (box == &f.txtsell_rate) answers({ui::Yes});
         enter(f);
     }
+    EXPECT_EQ(box_texts(), Strings{"101 is already on the list at 10.50; its line keeps that cost, so 10.00 is not "
+                                   "added to it: nothing was added"});
+    ui::clear_shown_boxes();
+    answers({ui::Yes});
+    enter(f);
     EXPECT_EQ(f.txtpurchese_cost.Text(), "");
     EXPECT_EQ(box_texts(), Strings{"Do You Want Double Enter"});
     EXPECT_EQ(line(f, 1), (Strings{"101", " Soap", "BA.FA", "13", "10.50", "136.50", "0.00", "25.00"}));
@@ -566,6 +571,60 @@ TEST_F(PurchaseSupply, AnItemEnteredAgainAtAnotherCostIsRefusedInWordsNeverMerge
     click(f.cmdsave);
     EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost || '|' || Total_amount from purchase"),
               Strings{"101|3|130|390"});
+}
+
+// The kept price boxes of an item entered again typed over, which they take
+// none of ("11,00" in the cost box on a comma desktop, "15" in the sell
+// rate): Enter says the line keeps its price and adds nothing, the line
+// stays 9 @ 10.50; Enter again merges at the line's prices, and the
+// purchase stores what the line shows.
+TEST_F(PurchaseSupply, APriceTypedOverAListedItemsKeptPriceIsSaidNeverDroppedByTheMerge) {
+    struct Case {
+        char mark;
+        const char* cost;
+        const char* sell;
+        std::string says;
+        Strings merged;  // quantity, cost, amount, sell rate
+    };
+    const Case cases[] = {
+        {',', "11,00", "",
+         "101 is already on the list at 10,50; its line keeps that cost, so 11,00 is not added to it: nothing was "
+         "added",
+         {"10", "10,50", "105,00", "14,00"}},
+        {'.', "", "15",
+         "101 is already on the list with the sell rate 14.00; its line keeps that sell rate, so 15.00 is not taken: "
+         "nothing was added",
+         {"10", "10.50", "105.00", "14.00"}},
+    };
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        exec("DELETE FROM purchase");
+        exec("DELETE FROM stock_replas");
+        exec("DELETE FROM doc_number");
+        rt::set_desktop_decimal_mark(c.mark, c.mark == ',' ? "." : ",");
+        auto& f = open();
+        add_line(f, "101", "9", rt::as_shown("10.50"), "14");
+        ASSERT_EQ(f.lvpuchase.Count(), 1) << last_box_text();
+        ui::clear_shown_boxes();
+        add_line(f, "101", "1", c.cost, c.sell);
+        EXPECT_EQ(box_texts(), Strings{c.says});
+        EXPECT_EQ(line(f, 1)[3], "9");
+        EXPECT_EQ(line(f, 1)[5], rt::as_shown("94.50"));
+        ui::clear_shown_boxes();
+        answers({ui::Yes});
+        enter(f);
+        EXPECT_EQ(box_texts(), Strings{"Do You Want Double Enter"});
+        const Strings l = line(f, 1);
+        EXPECT_EQ((Strings{l[3], l[4], l[5], l[7]}), c.merged);
+        click(f.cmdsave);
+        EXPECT_EQ(column("select item_code || '|' || pur_qty || '|' || pur_cost || '|' || sell_cost from purchase"),
+                  Strings{"101|10|10.5|14"});
+        f.Unload();
+        settle();
+    }
 }
 
 // A shop that has saved no cost-code letters still receives goods: each line

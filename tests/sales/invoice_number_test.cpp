@@ -174,6 +174,40 @@ TEST_F(InvoiceNumber, ASaveUnderAnotherNumberThanShownSaysSoInBothSaleWindows) {
     }
 }
 
+// A sale window open while another till sets a later start number: its
+// next sale takes that number, saved before the clock showed it (and the
+// box says why) or after; a start below the numbers given changes nothing.
+TEST_F(InvoiceNumber, AnOpenWindowsNextSaleTakesTheStartNumberSetAtAnotherTill) {
+    Till b;
+    auto& f = open_sale();
+    const auto start_at = [&](const std::string& number) {
+        b.c.exec("UPDATE setting_numer SET [Sales Invoice] = ?", number);
+    };
+    const auto save = [&] {
+        ui::clear_shown_boxes();
+        sell("00120", "1");
+        click(f.cmdsave);
+        settle();
+        return value("SELECT max(sales_invoice) FROM sale_invoice WHERE item = '00120'");
+    };
+    ASSERT_EQ(f.labseles_invoice.Caption(), "00001");
+    start_at("00077");
+    EXPECT_EQ(save(), "00077");
+    EXPECT_EQ(box_texts(), Strings{"Saved as invoice 00077: the shop's invoice numbers start at 00077 now"});
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00078");
+    start_at("00100");
+    tick(f, "tt");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00100");
+    rt::advance_clock(2);
+    EXPECT_EQ(save(), "00100");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    start_at("00050");
+    tick(f, "tt");
+    EXPECT_EQ(f.labseles_invoice.Caption(), "00101");
+    EXPECT_EQ(save(), "00101");
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 // Two tills press Save at the same moment: the other till commits first,
 // and this window's clock ticks (showing the next free number) before the
 // press is handled. The number compared is the one on the screen when the

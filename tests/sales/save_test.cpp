@@ -1040,20 +1040,52 @@ TEST_F(SaleSave, APerInvoiceBackupWithoutAFolderSaysSo) {
     EXPECT_EQ(box_texts(), Strings{});
 }
 
-TEST_F(SaleSave, AStartNumberAboveTheNewestSkipsTheClosingSteps) {
-    database::conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00500'");
-    invoice_row("00100");
-    backup_option("10");
-    auto& f = open_sale();
-    EXPECT_EQ(f.labseles_invoice.Caption(), "00500");
-    pick(f.cmbcode, "00120");
-    sell("101", "1");
-    database::conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00900'");
-    answers({ui::Ok});
-    click(f.cmdsave_print);
-    EXPECT_EQ(f.labseles_invoice.Caption(), "00900");
-    EXPECT_EQ(count("backup_d"), 0);
-    EXPECT_EQ(f.cmbcode.Text(), "00120");
+// Save And Print's closing steps (the backup, the customer reset) follow
+// only a next number counted on from the invoice saved. A start number set
+// above the one shown before the press is the one the sale takes (and says
+// so), so the next number counts on from it; a next number another till
+// took leaves the one shown after the save not counted on from it.
+TEST_F(SaleSave, TheClosingStepsFollowOnlyANextNumberCountedOnFromTheInvoice) {
+    const std::string kNoPrinter = "no printer is set (Settings, Tax and Printer Set)";
+    struct Case {
+        const char* what;
+        const char* before_press;  // SQL run just before Save And Print
+        const char* saved;
+        const char* next;
+        bool closing_steps;
+        Strings said;
+    };
+    const Case cases[] = {
+        {"a start number set above the one shown", "UPDATE setting_numer SET [Sales Invoice] = '00900'", "00900",
+         "00901", true,
+         {"Saved as invoice 00900: the shop's invoice numbers start at 00900 now",
+          "Invoice 00900 is saved; the receipt was not printed: " + kNoPrinter}},
+        {"the next number taken at another till", "INSERT INTO doc_number (kind, number) VALUES ('invoice', '00501')",
+         "00500", "00502", false, {"Invoice 00500 is saved; the receipt was not printed: " + kNoPrinter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"sale_invoice", "doc_number", "backup_d", "cost_total", "sale_draw", "seles_money"})
+            database::conn().execute(std::string("DELETE FROM ") + t);
+        database::conn().execute("UPDATE setting_numer SET [Sales Invoice] = '00500'");
+        invoice_row("00100");
+        backup_option("10");
+        auto& f = open_sale();
+        EXPECT_EQ(f.labseles_invoice.Caption(), "00500");
+        pick(f.cmbcode, "00120");
+        sell("101", "1");
+        database::conn().execute(c.before_press);
+        ui::clear_shown_boxes();
+        answers({ui::Ok});
+        click(f.cmdsave_print);
+        EXPECT_EQ(box_texts(), c.said);
+        EXPECT_EQ(value("SELECT max(sales_invoice) FROM sale_invoice WHERE cu_code = '00120'"), c.saved);
+        EXPECT_EQ(f.labseles_invoice.Caption(), c.next);
+        EXPECT_EQ(count("backup_d") > 0, c.closing_steps);
+        EXPECT_EQ(f.cmbcode.Text(), c.closing_steps ? "00001" : "00120");
+        f.Unload();
+        settle();
+    }
 }
 
 // ---- the cash-tender window -----------------------------------------------------------

@@ -766,6 +766,41 @@ TEST_P(SaleCustomer, TheSaleGoesToTheCustomerShownOrNowhere) {
     EXPECT_EQ(f.control(c.red)->BackColor(), ui::vbRed);
 }
 
+// Hold Sale (in the first window) puts the cart aside under the customer
+// Save would store it under, or holds nothing, with Save's words.
+class HeldCustomer : public SecondShop, public ::testing::WithParamInterface<CustomerCase> {};
+
+TEST_P(HeldCustomer, HoldSaleHoldsTheCustomerShownOrNothing) {
+    const CustomerCase& c = GetParam();
+    customer("00002", "Mary O'Hara", "3 Bay Rd", "Cove");
+    customer("00130", "O'Brien \"Big\" Shop", "7 Quay", "Port");
+    auto& f = open_sale();
+    c.steps(f);
+    sell("101", "1");
+    ASSERT_EQ(f.lvseles.Count(), 1);
+    ui::clear_shown_boxes();
+    click(f.cmdtemparly);
+    if (!c.stored.empty()) {
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        EXPECT_EQ(column("SELECT DISTINCT code || '|' || custem FROM tempry_save_sales"),
+                  Strings{c.stored + "|" + f.cmbcustomer.Text()});
+        EXPECT_EQ(f.lvseles.Count(), 0);
+        return;
+    }
+    EXPECT_EQ(box_texts(), Strings{c.says});
+    EXPECT_EQ(count("tempry_save_sales"), 0);
+    EXPECT_EQ(f.lvseles.Count(), 1);  // the cart whole, and the window still takes items
+    EXPECT_TRUE(f.txtitemcode.Enabled());
+    EXPECT_EQ(f.control(c.red)->BackColor(), ui::vbRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, HeldCustomer, ::testing::ValuesIn(kCustomerCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    return name + "_" + std::to_string(info.index);
+});
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, SaleCustomer,
                          ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kCustomerCases)),
                          [](const auto& info) {

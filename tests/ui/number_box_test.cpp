@@ -169,6 +169,46 @@ TEST_F(NumberBoxes, EachKindKeepsItsOwnBounds) {
     for (const Case& c : cases) enter_both_ways(f.*c.box, c.entry);
 }
 
+// A minus in a box that takes no sign would leave the digits typed after it
+// a figure of the other sign: its red stays over them (a letter's ends at
+// the next key), Enter says why, and it ends when the user edits otherwise
+// (Backspace, a caret move) or empties the box. A box with a sign takes it.
+TEST_F(NumberBoxes, ARefusedMinusStaysRedOverTheDigitsTypedAfterIt) {
+    struct Case { ui::TextBox frmnumtest::*box; const char* typed; const char* held; bool red; };
+    const Case cases[] = {
+        {&frmnumtest::txtqty, "-5", "5", true},
+        {&frmnumtest::txtqty, "3-5", "35", true},
+        {&frmnumtest::txtcount, "-12", "12", true},
+        {&frmnumtest::txtmoney, "-5", "5", true},
+        {&frmnumtest::txtqty, "a5", "5", false},
+        {&frmnumtest::txtsigned, "-5", "-5", false},
+    };
+    auto& f = frmnumtest();
+    for (const Case& c : cases) {
+        ui::TextBox& box = f.*c.box;
+        SCOPED_TRACE(box.Name() + " '" + c.typed + "'");
+        box.setText("");
+        focus(box);
+        type(box, c.typed);
+        EXPECT_EQ(box.Text(), c.held);
+        EXPECT_EQ(ui::refused(box), c.red);
+        if (!c.red) continue;
+        EXPECT_EQ(ui::refusal_reason(box).rfind("\"-\" was refused", 0), 0u) << ui::refusal_reason(box);
+        ui::clear_shown_boxes();
+        key(box, ui::vbKeyReturn);
+        ASSERT_EQ(ui::shown_boxes().size(), 1u);
+        EXPECT_NE(ui::shown_boxes()[0].text.find("\"-\" was refused"), std::string::npos);
+        // another edit ends it: Backspace, or a caret move and a key
+        key(box, ui::vbKeyBack);
+        EXPECT_FALSE(ui::refused(box)) << box.Text();
+        box.setText("");
+        type(box, c.typed);
+        key(box, ui::vbKeyHome);
+        type(box, "1");
+        EXPECT_FALSE(ui::refused(box)) << box.Text();
+    }
+}
+
 // "1,234" is 1234 on some desktops and 1.234 on others: every box with
 // decimals refuses it, typed (judged whole at Enter: while it is typed a
 // point or a further group may follow) or pasted, with the same words; a
