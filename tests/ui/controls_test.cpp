@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -843,6 +845,43 @@ TEST_F(Controls, APictureButtonCopiedFromItsKeptFaceLooksAsDrawnAnew) {
     f->Show();
     settle();
     as_drawn_anew("the window opened again");
+}
+
+// Under a style that animates its buttons (a hover fading in, each paint
+// a step further) a picture button is painted anew each time, never copied
+// from a step kept before; under the program's style its face is kept.
+TEST_F(Controls, APictureButtonUnderAStyleThatAnimatesIsPaintedAnewEachTime) {
+    class Fading : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int step = 0;
+        void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+            if (e == CE_PushButtonBevel) {
+                p->fillRect(o->rect, QColor(40 * step, 40 * step, 255));
+                return;
+            }
+            QProxyStyle::drawControl(e, o, p, w);
+        }
+    };
+    auto& f = frmtest();
+    f.Show();
+    settle();
+    QWidget* button = f.cmdsave.widget();
+    auto painted = [&] { return button->window()->grab().toImage(); };  // the window painted whole
+    ui::forget_kept_faces();
+    const QImage plain = painted();
+    EXPECT_TRUE(painted() == plain);
+    const auto fading = std::make_unique<Fading>(QStyleFactory::create("fusion"));
+    button->setStyle(fading.get());
+    fading->step = 1;
+    const QImage first = painted();
+    fading->step = 4;
+    const QImage later = painted();
+    EXPECT_FALSE(later == first) << "a step of the animation was kept";
+    ui::forget_kept_faces();
+    EXPECT_TRUE(painted() == later);
+    button->setStyle(nullptr);
+    EXPECT_TRUE(painted() == plain);
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {
