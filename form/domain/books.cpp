@@ -18,7 +18,9 @@ namespace {
 std::string shown(__int128 e) {
     const bool minus = e < 0;
     if (minus) e = -e;
-    return (minus ? "-" : "") + rt::Currency::from_raw(std::int64_t(e / 10000)).text();
+    std::string text = rt::Currency::from_raw(std::int64_t(e / 10000)).text();
+    if (minus) text.insert(text.begin(), '-');
+    return text;
 }
 
 }  // namespace

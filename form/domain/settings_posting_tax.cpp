@@ -45,7 +45,8 @@ Tax read_tax(db::Connection& c) {
     if (!row) return {};
     // any stored mode but 1, an empty one too, is "included", as every sale
     // reads it
-    (*row)[0] = rt::val((*row)[0]) == 1 ? "1" : "2";
+    const char mode = rt::val((*row)[0]) == 1 ? '1' : '2';
+    (*row)[0].assign(1, mode);
     return Kind<Tax>::from(*row);
 }
 

@@ -314,7 +314,8 @@ std::size_t byte_of(const std::string& s, std::size_t n) { return cut(s, n).size
 // of the line over that column is widened; where the line has only text
 // there (a heading), blanks go in before a right-aligned column, after a
 // left-aligned one, at the nearest gap between headings (two blanks or
-// more, or the edge of a field). A line with a field of no set width is
+// more, or the edge of a field), or right there when a heading begins
+// (ends) with the column. A line with a field of no set width is
 // running text, not columns, and is left as it is.
 void widen(Picture& line, std::size_t from, std::size_t width, char align, std::size_t by) {
     if (std::any_of(line.begin(), line.end(), [](const Piece& p) { return p.is_field && field_width(p.field) < 0; }))
@@ -345,10 +346,15 @@ void widen(Picture& line, std::size_t from, std::size_t width, char align, std::
                 return n >= 2 || (o == 0 && i == 0);
             };
             std::size_t o = q - at;
+            // a heading as wide as its column ("Sell Q" over six
+            // characters) stands right at the place: the blank beside it
+            // is gap enough
+            const bool edge = o > 0 && o < len &&
+                              (align == '<' ? !blank(o - 1) && blank(o) : blank(o - 1) && !blank(o));
             if (align == '<')
-                while (o < len && !gap(o)) ++o;
+                while (!edge && o < len && !gap(o)) ++o;
             else
-                while (o > 0 && !gap(o)) --o;
+                while (!edge && o > 0 && !gap(o)) --o;
             text.insert(byte_of(text, o), std::string(by, ' '));
             return;
         }
@@ -649,12 +655,18 @@ private:
     }
 
     // Whether a shown value is a figure (placed whole) rather than a name
-    // (cut with the mark when its column is too narrow).
+    // (cut with the mark when its column is too narrow, or broken over
+    // lines). A text as the desktop writes a figure is one, and so is a
+    // total a window marked as leaving something out ("170.99
+    // (incomplete)"): the mark stays whole beside its figure.
     static bool is_figure(const Cell& c, const std::string& format, const std::string& shown) {
         if (c.kind == Cell::Kind::Money || !format.empty()) return true;
         if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text) return true;
+        std::string_view figure = shown;
+        if (figure.size() > kIncomplete.size() && figure.ends_with(kIncomplete))
+            figure.remove_suffix(kIncomplete.size());
         std::string plain;
-        for (char ch : shown)
+        for (char ch : rt::as_c(figure))
             if (ch != ',' && ch != ' ') plain += ch;
         return !plain.empty() && rt::is_numeric(plain);
     }

@@ -1,5 +1,6 @@
 #include "platform/report/preview.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -50,12 +51,21 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 PreviewWindow::~PreviewWindow() { delete printer_; }
 
 void PreviewWindow::showEvent(QShowEvent* e) {
-    if (!cover_) cover_ = std::make_unique<ui::WindowCover>();
+    if (!cover_) {
+        cover_ = std::make_unique<ui::WindowCover>();
+        covered_ = QApplication::activeWindow();
+    }
     QDialog::showEvent(e);
 }
+// Closed, it hands the activation back to the window it covered, as a
+// window of the program's does: no window manager does it by itself, and
+// the window would take no key, and the first click into it would be
+// taken as its activation only.
 void PreviewWindow::hideEvent(QHideEvent* e) {
     cover_.reset();
     QDialog::hideEvent(e);
+    if (covered_ && covered_ != this && covered_->isVisible()) covered_->activateWindow();
+    covered_ = nullptr;
 }
 
 void PreviewWindow::set_document(Document doc) {
@@ -79,6 +89,8 @@ void PreviewWindow::print() {
             const ui::ModalCover cover(nullptr);  // the program's windows take no press meanwhile
             chosen = dialog.exec();
         }
+        // the preview takes the keys again (Close, the zoom) as the dialog goes
+        if (isVisible()) activateWindow();
         if (chosen != QDialog::Accepted) return;
         printer.setFullPage(true);
         set_page_size(doc_, printer);

@@ -4,6 +4,7 @@
 // a message box does: the mouse and keys cannot reach them, nor a screen
 // reader's press or text (ui::WindowCover); it is closed to go back.
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 #include "platform/report/document.h"
@@ -31,6 +32,7 @@ protected:
 private:
     void print();
     std::unique_ptr<ui::WindowCover> cover_;  // while shown
+    QPointer<QWidget> covered_;                // the window that was active when it showed
     Document doc_;
     QPrinter* printer_;
     QPrintPreviewWidget* view_;

@@ -276,6 +276,17 @@ bool ControlBridge::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
         pressed_inside = true;
+        // A click into a window that is not the active one (the user back
+        // from another program, with no window manager to activate the
+        // window first) gives the toolkit's focus to the box clicked
+        // without telling it, and the window's activation that follows is
+        // no choice of the user's: the click moves the window's focus
+        // here, as it does in the active window, or the activation would
+        // put it back where it was (a button whose right is set again).
+        if (w && !w->window()->isActiveWindow() && ctl->focusable() && ctl->form().ActiveControl() != ctl) {
+            const QWidget* took = w->window()->focusWidget();
+            if (took && (took == w || w->isAncestorOf(took))) FormAccess::move_focus(ctl->form(), ctl);
+        }
         if (auto* n = number_entry(*ctl)) n->end_refusal();  // a click moves the caret
         ctl->fire(ctl->ev_MouseDown, vb_button(m->button()), vb_shift(m->modifiers()),
                   tw(int(m->position().x())), tw(int(m->position().y())));

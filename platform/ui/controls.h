@@ -570,8 +570,11 @@ private:
     std::string typed_;  // digits typed into the part so far
     int want_day_ = 0;   // a typed day the month shown has not got (30 in February)
     int moved_to_ = -1;  // the part the picker moved on to, the last key making one whole
-    int entry_from_ = -1;       // the part the digits typed since the focus came began at
+    // the part the digits typed since the focus came, or since the user
+    // last moved to a part (a click, the arrows, Home, End), began at
+    int entry_from_ = -1;
     unsigned typed_parts_ = 0;  // the parts typed since then, one bit each
+    int keys_left_at_ = -1;     // the part the keys left the picker on
 };
 
 // ---- OptionButton, CheckBox ----------------------------------------------

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,7 +60,9 @@ namespace ui {
 namespace {
 
 // What a picture button's pixels depend on: its design, caption, fonts,
-// size, look and state, and the one colour under it.
+// size, look and state, and the one colour under it. The style is held so
+// that it reads as none once it is deleted: a style made after it, which
+// may be where it was, is another.
 struct FaceKey {
     PictureDesign design;
     QString caption;
@@ -71,7 +74,7 @@ struct FaceKey {
     QPalette palette;
     QSize size;
     int dpi_x, dpi_y;
-    const QStyle* style;
+    QPointer<const QStyle> style;
     QString sheets;  // (a style made for style sheets: the sheets it follows)
     QImage::Format format;
     QRgb under;
@@ -143,6 +146,9 @@ std::optional<QRgb> one_colour(const QImage& image, const QRect& r) {
 // the style sheets of the widget, its windows and the program where it has
 // any (the style Qt makes for them is the widget's own, made anew with
 // each window); a style set on the widget or a window is itself.
+// (Kept only where the style is known to paint a button whole at once:
+// one that animates it, a hover fading in, would have its face kept half
+// way.)
 const QStyle* drawn_in(const QWidget* w, QString* sheets) {
     const QStyle* style = w->style();
     if (style == QApplication::style()) return style;
@@ -197,9 +203,10 @@ protected:
             if (const auto under = one_colour(*image, at)) {
                 QString sheets;
                 const QStyle* in = drawn_in(this, &sheets);
-                key = FaceKey{*d,           text(),      f,      isEnabled(),   opt.state,     opt.features,
-                              opt.direction, opt.palette, size(), logicalDpiX(), logicalDpiY(), in,
-                              sheets,        image->format(), *under};
+                if (paints_at_once(in))
+                    key = FaceKey{*d,           text(),      f,      isEnabled(),   opt.state,     opt.features,
+                                  opt.direction, opt.palette, size(), logicalDpiX(), logicalDpiY(), in,
+                                  sheets,        image->format(), *under};
             }
         if (key)
             if (const KeptFaces::Face* kept = kept_faces().find(*key)) {

@@ -209,6 +209,7 @@ void DTPicker::focus_came() {
     entry_from_ = -1;
     typed_parts_ = 0;
     static_cast<QDateTimeEdit*>(widget())->setCurrentSectionIndex(0);
+    keys_left_at_ = 0;
 }
 
 // Digits typed into a part and not yet whole ("9:5", the 5) are that part
@@ -245,15 +246,35 @@ void DTPicker::key_edit(int code, int ascii, int) {
     int parts = e->sectionCount();
     if (parts == 0) return;
     int part = std::clamp(e->currentSectionIndex(), 0, parts - 1);
+    // whatever this key does, the next key knows where it left the picker
+    struct Leaving {
+        QDateTimeEdit* e;
+        int& at;
+        ~Leaving() { at = e->currentSectionIndex(); }
+    } leaving{e, keys_left_at_};
+    auto go = [&](int to) {
+        e->setCurrentSectionIndex(std::clamp(to, 0, parts - 1));
+    };
+    // The user clicked another part than the keys left the picker on: the
+    // digits typed before are the part they were typed into, and what is
+    // typed now begins an entry of its own ("16:02" typed there after
+    // 23:59:30 is 16:02:00, as it is when the picker is entered anew).
+    if (keys_left_at_ >= 0 && part != keys_left_at_) {
+        if (!typed_.empty()) {
+            const int v = std::stoi(typed_);
+            typed_.clear();
+            typed_part(std::clamp(keys_left_at_, 0, parts - 1), v);
+            go(part);
+        }
+        entry_from_ = -1;
+        moved_to_ = -1;
+    }
     // digits typed so far end with a part left unfinished
     auto finish = [&] {
         if (typed_.empty()) return;
         int v = std::stoi(typed_);
         typed_.clear();
         typed_part(part, v);
-    };
-    auto go = [&](int to) {
-        e->setCurrentSectionIndex(std::clamp(to, 0, parts - 1));
     };
     // a key that changes nothing here (the Shift held for ":", Ctrl, Alt)
     // leaves the part as it is, and what the picker did by itself with it
@@ -288,11 +309,12 @@ void DTPicker::key_edit(int code, int ascii, int) {
         return;
     }
     if (ascii) return;
+    // the user moves to a part: what is typed there begins an entry of its own
     switch (code) {
-    case vbKeyLeft: finish(); go(part - 1); break;
-    case vbKeyRight: finish(); go(part + 1); break;
-    case vbKeyHome: finish(); go(0); break;
-    case vbKeyEnd: finish(); go(parts - 1); break;
+    case vbKeyLeft: finish(); entry_from_ = -1; go(part - 1); break;
+    case vbKeyRight: finish(); entry_from_ = -1; go(part + 1); break;
+    case vbKeyHome: finish(); entry_from_ = -1; go(0); break;
+    case vbKeyEnd: finish(); entry_from_ = -1; go(parts - 1); break;
     // a step changes the value shown: the parts not typed keep it
     case vbKeyUp: finish(); entry_from_ = -1; step_part(part, 1); break;
     case vbKeyDown: finish(); entry_from_ = -1; step_part(part, -1); break;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QValidator>
 #include <QWidget>
 #include <functional>
@@ -22,6 +23,13 @@ inline QColor qcolour(int c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) 
 inline int vbcolour(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 inline int px(float twips) { return int(twips / TwipsPerPixel + (twips >= 0 ? 0.5f : -0.5f)); }
 inline float tw(int pixels) { return float(pixels) * TwipsPerPixel; }
+
+// Whether a style is known to paint a control whole at once, each state as
+// it is asked for: Fusion, which the program runs. What the layer keeps of
+// a painting (a picture button's face, a list's plain cell) is kept only
+// under it: a style that animates (a hover fading in) paints a step of
+// the animation, which kept would stay half way.
+inline bool paints_at_once(const QStyle* style) { return style && style->name() == QLatin1String("fusion"); }
 
 // Counts handlers running in a window; an unloaded window is deleted once
 // none runs.

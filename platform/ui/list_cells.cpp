@@ -8,6 +8,8 @@
 #include <QTextOption>
 #include <QTransform>
 
+#include "platform/ui/detail.h"
+
 namespace ui::cells {
 
 CellKey cell_key(const QStyleOptionViewItem& o, const QStyle* style) {
@@ -46,9 +48,7 @@ bool CellDelegate::draw_plain(QPainter* p, const QStyleOptionViewItem& o) const 
     const QStyle* style = QApplication::style();
     if (style != plain_style_) {
         plain_style_ = style;
-        plain_margin_ = style->name() == QLatin1String("fusion")
-                            ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1
-                            : -1;
+        plain_margin_ = paints_at_once(style) ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1 : -1;
     }
     if (plain_margin_ < 0) return false;
     // the grid's lines are the item's right and bottom borders; the text

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QPen>
+#include <QPointer>
 #include <QSize>
 #include <QStyle>
 #include <QStyleOption>
@@ -212,7 +213,7 @@ private:
     // it out five times: three to place it, one to elide it, one to draw
     // it); false, and nothing drawn, for any other cell.
     bool draw_plain(QPainter* p, const QStyleOptionViewItem& o) const;
-    mutable const QStyle* plain_style_ = nullptr;
+    mutable QPointer<const QStyle> plain_style_;  // none once deleted: the next style is another
     mutable int plain_margin_ = -1;  // the text's margin, -1: the style is not one drawn so
 };
 

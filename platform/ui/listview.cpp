@@ -84,6 +84,17 @@ protected:
 };
 Tree* tree(QWidget* w) { return static_cast<Tree*>(w); }
 
+// The column a row's current cell is in: the first the list shows. The view
+// finds a row it moves to by itself (Ctrl+End) by its current cell's place,
+// and a cell of a hidden column (a sort key) has none: it would select the
+// row at the top of the list instead, beside the current one.
+int shown_column(const QTreeView* t) {
+    const QHeaderView* h = t->header();
+    for (int v = 0; v < h->count(); ++v)
+        if (const int c = h->logicalIndex(v); !h->isSectionHidden(c)) return c;
+    return 0;
+}
+
 // A header's text broken at its blanks into lines that each fit `room`
 // pixels; empty when the text fits on one line or has one word.
 QString header_lines(const QString& text, const QFontMetrics& fm, int room) {
@@ -306,6 +317,12 @@ void ListView::show_column(int c) {
     }
     if (c == 1 && check_only_) t->setItemDelegateForColumn(0, nullptr);
     t->setColumnHidden(c - 1, width <= 0);
+    // the current row's cell moves out of a column hidden now
+    if (const QModelIndex cur = t->currentIndex(); cur.isValid() && t->isColumnHidden(cur.column())) {
+        programmatic_ = true;
+        t->selectionModel()->setCurrentIndex(model_->index(cur.row(), shown_column(t)), QItemSelectionModel::NoUpdate);
+        programmatic_ = false;
+    }
     if (width > 0) t->setColumnWidth(c - 1, px(width));
     wrap_header(t, model_, c - 1);
     fit_last_column();
@@ -392,7 +409,7 @@ void ListView::setSelectedItem(const ListItem& item) {
 void ListView::select_row(int row) {
     auto* t = tree(widget());
     model_->show_to(row);
-    QModelIndex i = model_->index(row, 0);
+    QModelIndex i = model_->index(row, shown_column(t));
     programmatic_ = true;
     if (!t->isVisible()) {
         t->setCurrentIndex(i);  // a hidden list scrolls to its current row as it shows

@@ -9,7 +9,9 @@
 #include "form/reports/frmitem_trance_report.h"
 #include "form/domain/item_movements.h"
 #include "platform/devices/printers.h"
+#include "platform/report/engine.h"
 #include "platform/report/template.h"
+#include "platform/rt/number_rule.h"
 #include "platform/ui/screenshot.h"
 #include "support/ui_harness.h"
 
@@ -249,6 +251,58 @@ TEST_F(ItemTrans, AMarkedTenDigitTotalIsDrawnWholeOnItsLine) {
     EXPECT_EQ(drawn_whole_on_one_line(f.labtotal_value), "");
     EXPECT_TRUE(drawn_in_own_font(f.labtotal_value));
     EXPECT_LE(f.labtotal_value.Left() + f.labtotal_value.Width(), f.Width());
+}
+
+// On paper a total the window marked as leaving out a figure it could not
+// read prints whole, its mark beside it ("1,000,160.99 (incomplete)", a
+// quantity's "2 (incomplete)"), never broken inside the mark or cut, on a
+// point desktop and a comma desktop: its column grows, and its heading
+// ("Sell Q", as wide as its column) still ends where the total ends.
+TEST_F(ItemTrans, AMarkedTotalPrintsWholeUnderItsHeading) {
+    sale("00042", "2024/03/10", "18:00:00", "1000000", "1", "9", "6.5");
+    sale("00043", "2024/03/11", "09:00:00", "160.99", "1", "8", "6.5");
+    sale("00044", "2024/03/12", "09:00:00", "1", "1", "7", "6.5");
+    write_unchecked("UPDATE sale_invoice SET sale_rate = 'abc' WHERE sales_invoice = '00044'");
+    write_unchecked("UPDATE sale_invoice SET sale_qty = 'x' WHERE sales_invoice = '00043'");
+    login();
+    const struct {
+        char mark;
+        const char* rate_total;
+    } desktops[] = {{'.', "1,000,160.99 (incomplete)"}, {',', "1.000.160,99 (incomplete)"}};
+    for (const auto& d : desktops) {
+        SCOPED_TRACE(std::string("decimal mark ") + d.mark);
+        rt::set_desktop_decimal_mark(d.mark);
+        auto& f = soap_listed();
+        report::clear_printed_jobs();
+        click(f.cmdprint);
+        close_previews();
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
+        ASSERT_EQ(report::printed_jobs().size(), 1u);
+        const std::string text = report::printed_jobs().back().text;
+        std::string heading, totals;
+        for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = std::min(text.find('\n', at), text.size());
+            const std::string line = text.substr(at, end - at);
+            if (line.starts_with("Date ")) heading = line;
+            if (line.starts_with("Totals")) totals = line;
+            EXPECT_EQ(line.find("(incomplet "), std::string::npos) << line;
+            EXPECT_EQ(line.find("(in\u2026"), std::string::npos) << line;
+            if (!line.starts_with("Totals")) EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
+        }
+        const auto ends = [](const std::string& line, const std::string& part) {
+            const std::size_t at = line.find(part);
+            return at == std::string::npos ? std::string::npos : at + part.size();
+        };
+        ASSERT_NE(ends(totals, d.rate_total), std::string::npos) << totals;
+        ASSERT_NE(ends(totals, " 2 (incomplete)"), std::string::npos) << totals;
+        EXPECT_EQ(ends(heading, "Sell Rate"), ends(totals, d.rate_total)) << heading << "\n" << totals;
+        EXPECT_EQ(ends(heading, "Sell Q"), ends(totals, " 2 (incomplete)")) << heading << "\n" << totals;
+        EXPECT_EQ(ends(heading, "PRtn Rate") - 3, totals.find(d.mark == '.' ? ".00   2" : ",00   2")) << heading << "\n"
+                                                                                            << totals;
+        f.Unload();
+        settle();
+    }
+    rt::set_desktop_decimal_mark('.');
 }
 
 TEST_F(ItemTrans, PrintRightAndTheStaleList) {

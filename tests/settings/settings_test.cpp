@@ -775,7 +775,8 @@ TEST_F(SettingsTest, ATabSavesItsChangesBesideAnotherTillsAndRefusesToUndoThem) 
 
 // The automatic backup's time typed as it is written, its separators too:
 // the box moves to the minutes by itself after "16", and the ":" typed then
-// keeps to the minutes.
+// keeps to the minutes. A time typed again without leaving the box (a click
+// on the hour, Home) keeps no seconds of the one typed before.
 TEST_F(SettingsTest, ABackupTimeTypedAsWrittenIsShownAndStored) {
     database::conn().exec(
         "INSERT INTO setting_backup (Backup1, backup2, ens_ask, sell_inv, file_qty, datapath, Auto_bak, "
@@ -784,8 +785,13 @@ TEST_F(SettingsTest, ABackupTimeTypedAsWrittenIsShownAndStored) {
     // (each time over the one the case before stored)
     const struct {
         const char* typed;
+        const char* again;  // typed after a click on the hour and Home
         const char* shown;
-    } cases[] = {{"0930", "09:30:00"}, {"16:02", "16:02:00"}, {"16:03:00", "16:03:00"}, {"7:45:30", "07:45:30"}};
+    } cases[] = {{"0930", nullptr, "09:30:00"},
+                 {"16:02", nullptr, "16:02:00"},
+                 {"16:03:00", nullptr, "16:03:00"},
+                 {"7:45:30", nullptr, "07:45:30"},
+                 {"23:59:30", "16:02", "16:02:00"}};
     login();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -793,6 +799,12 @@ TEST_F(SettingsTest, ABackupTimeTypedAsWrittenIsShownAndStored) {
         choose_tab(SettingFrame::PageBackup);
         focus(f.cmbbackup_time);
         type(f.cmbbackup_time, c.typed);
+        if (c.again) {
+            QWidget* box = f.cmbbackup_time.widget();
+            real_click(box, QPoint(6, box->height() / 2));
+            key(f.cmbbackup_time, ui::vbKeyHome);
+            type(f.cmbbackup_time, c.again);
+        }
         EXPECT_EQ(f.cmbbackup_time.Text(), c.shown);
         click(f.cmdsave_backup);
         EXPECT_TRUE(boxes().empty()) << last_box_text();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -499,29 +502,37 @@ TEST_F(Controls, ListViewCellsAndHeadersMeasureAsTheStyleDoes) {
 // A list of more rows than its view is told of at once reaches its last
 // row, whether its rows came in one go or a step at a time from the idle
 // loop: Ctrl+End from the first row, the scroll bar dragged to its bottom
-// and a screen reader's row count all reach the whole list.
+// and a screen reader's row count all reach the whole list. So does Ctrl+End
+// in a list whose first column is hidden (a sort key, hidden by the window's
+// layout after its first rows came), selecting the last row alone.
 TEST_F(Controls, EveryRowOfALongListIsReachedByEndTheScrollBarAndAScreenReader) {
     constexpr int kRows = 3000;
     auto& f = frmtest();
     f.Show();
-    for (const bool in_steps : {false, true}) {
-        SCOPED_TRACE(in_steps ? "filled a step at a time" : "filled in one go");
-        ui::ListView lv{&f, in_steps ? "lvsteps" : "lvonce"};
+    const struct {
+        const char* name;
+        bool in_steps, key_hidden;
+    } cases[] = {{"lvonce", false, false}, {"lvsteps", true, false}, {"lvkeyed", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ListView lv{&f, c.name};
         lv.Move(120, 120, 6000, 2000);
+        lv.AddColumn("Key", 1000);
         lv.AddColumn("Invoice", 1500);
         lv.AddColumn("Amount", 1500, ui::lvwColumnRight);
         int next = 1;
         auto add = [&] {
             char number[8];
             std::snprintf(number, sizeof number, "%05d", next++);
-            lv.AddRow({number, "10.00"});
+            lv.AddRow({number, number, "10.00"});
         };
-        while (next <= (in_steps ? 1000 : kRows)) add();
-        if (in_steps)
+        while (next <= (c.in_steps ? 1000 : kRows)) add();
+        if (c.in_steps)
             lv.fill_later([&] {
                 for (int i = 0; i < 500 && next <= kRows; ++i) add();
                 return next <= kRows;
             });
+        if (c.key_hidden) lv.setColumnWidth(1, 0);
         settle();
         QApplication::processEvents();  // the view lays its rows out
         auto* tv = static_cast<QTreeView*>(lv.widget());
@@ -530,11 +541,19 @@ TEST_F(Controls, EveryRowOfALongListIsReachedByEndTheScrollBarAndAScreenReader) 
         ASSERT_TRUE(a && a->tableInterface());
         EXPECT_EQ(a->tableInterface()->rowCount(), kRows);
 
-        click_item(lv, 1);
-        QKeyEvent ctrl_end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-        QApplication::sendEvent(tv, &ctrl_end);
-        EXPECT_EQ(tv->currentIndex().row(), kRows - 1);
-        EXPECT_EQ(lv.SelectedItem().Text(), "03000");
+        auto ctrl_end = [&](const char* from) {
+            SCOPED_TRACE(from);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(tv, &key);
+            QApplication::processEvents();
+            EXPECT_EQ(tv->currentIndex().row(), kRows - 1);
+            EXPECT_EQ(lv.SelectedItem().Text(), "03000");
+            EXPECT_EQ(tv->selectionModel()->selectedRows().size(), 1);
+        };
+        if (!c.key_hidden) click_item(lv, 1);
+        ctrl_end("the first row");
+        click_item(lv, 2);
+        ctrl_end("a row clicked");
 
         tv->scrollToTop();
         QScrollBar* bar = tv->verticalScrollBar();
@@ -826,6 +845,43 @@ TEST_F(Controls, APictureButtonCopiedFromItsKeptFaceLooksAsDrawnAnew) {
     f->Show();
     settle();
     as_drawn_anew("the window opened again");
+}
+
+// Under a style that animates its buttons (a hover fading in, each paint
+// a step further) a picture button is painted anew each time, never copied
+// from a step kept before; under the program's style its face is kept.
+TEST_F(Controls, APictureButtonUnderAStyleThatAnimatesIsPaintedAnewEachTime) {
+    class Fading : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int step = 0;
+        void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+            if (e == CE_PushButtonBevel) {
+                p->fillRect(o->rect, QColor(40 * step, 40 * step, 255));
+                return;
+            }
+            QProxyStyle::drawControl(e, o, p, w);
+        }
+    };
+    auto& f = frmtest();
+    f.Show();
+    settle();
+    QWidget* button = f.cmdsave.widget();
+    auto painted = [&] { return button->window()->grab().toImage(); };  // the window painted whole
+    ui::forget_kept_faces();
+    const QImage plain = painted();
+    EXPECT_TRUE(painted() == plain);
+    const auto fading = std::make_unique<Fading>(QStyleFactory::create("fusion"));
+    button->setStyle(fading.get());
+    fading->step = 1;
+    const QImage first = painted();
+    fading->step = 4;
+    const QImage later = painted();
+    EXPECT_FALSE(later == first) << "a step of the animation was kept";
+    ui::forget_kept_faces();
+    EXPECT_TRUE(painted() == later);
+    button->setStyle(nullptr);
+    EXPECT_TRUE(painted() == plain);
 }
 
 TEST_F(Controls, ATabStripTakesTheFocusFromItsTabBarAndItsArrowKeysChooseTabs) {

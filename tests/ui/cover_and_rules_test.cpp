@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +24,10 @@ public:
     frmrulestest() : Form("frmrulestest") {
         Move(0, 0, 4000, 3000);
         cmdsave.Move(120, 120, 1200, 495);
+        txtnote.Move(120, 900, 1500, 315);
     }
     ui::CommandButton cmdsave{this, "cmdsave", "Save"};
+    ui::TextBox txtnote{this, "txtnote"};
     bool may_save = false;  // the right in force
     int followed = 0;       // Form_Activated ran
 
@@ -111,6 +114,56 @@ TEST_F(CoverAndRules, AWindowUnderItsPreviewTakesNoPressNorText) {
     });
     click(f.cmdopen);
     EXPECT_EQ(ui::modal_log(), std::vector<std::string>{"frmtestdlg"});
+}
+
+// A preview closed hands the activation back to the window it covered, as
+// a window of the program's does, with or without a window manager, and
+// the window's rules are read again. A click into a box of a window that
+// is not the active one (the user coming back from another program with
+// no window manager) gives the box the focus, and keeps it as the window
+// becomes the active one: the keys typed go into the box, not to the
+// button that had the focus, whose right is set again at the activation.
+TEST_F(CoverAndRules, AClosedPreviewHandsTheActivationBackAndAClickIntoAnInactiveWindowFocuses) {
+    auto& f = frmrulestest();
+    f.may_save = true;
+    f.Show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), f.window());
+    auto takes_the_keys = [&](const char* after) {
+        SCOPED_TRACE(after);
+        focus(f.cmdsave);
+        ASSERT_EQ(f.ActiveControl(), &f.cmdsave);
+        QWidget* box = f.txtnote.widget();
+        real_click(box, QPoint(4, box->height() / 2));
+        // the window system makes the window clicked the active one
+        f.window()->activateWindow();
+        QApplication::processEvents();
+        settle();
+        EXPECT_EQ(QApplication::activeWindow(), f.window());
+        EXPECT_EQ(f.ActiveControl(), &f.txtnote);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    };
+
+    report::ReportEngine e;
+    QWidget* pv = preview(e);
+    ASSERT_TRUE(pv && pv->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), pv);
+    const int followed = f.followed;
+    pv->close();
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), f.window());
+    EXPECT_EQ(f.followed, followed + 1);
+    takes_the_keys("the preview closed");
+
+    QWidget other;  // another program's window
+    other.setGeometry(600, 600, 200, 100);
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    takes_the_keys("another program's window active");
 }
 
 // The rules' clock: while nothing changed elsewhere a tick runs nothing;

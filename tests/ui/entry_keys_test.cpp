@@ -5,9 +5,12 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTreeView>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/number_box.h"
 #include "support/ui_harness.h"
@@ -178,6 +181,60 @@ TEST_F(EntryKeys, APartOfATimeOrDateNotTypedKeepsNothingOfTheValueBefore) {
         if (leave == "click") {
             EXPECT_EQ(read_at_click, c.shown);
         }
+    }
+}
+
+// A time typed over again in the picker without leaving it means what was
+// typed then, as when the picker is entered anew: after the user moved to
+// a part (a click on it, Home, the arrows) the parts after the one typing
+// began at that are not typed are 0. Digits not yet a whole part when the
+// user clicks another part are the part they were typed into.
+TEST_F(EntryKeys, ATimeTypedAgainAfterMovingToAPartKeepsNothingOfTheTimeBefore) {
+    enum Kind { Type, ClickHour, ClickMinute, Home, Left };
+    struct Step {
+        Kind kind;
+        const char* text = "";
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;  // after "23:59:30" typed into the picker just entered
+        const char* shown;
+    } cases[] = {
+        {"a click on the hour, Home", {{ClickHour}, {Home}, {Type, "16:02"}}, "16:02:00"},
+        {"a click on the hour", {{ClickHour}, {Type, "16:02"}}, "16:02:00"},
+        {"Home", {{Home}, {Type, "16:02"}}, "16:02:00"},
+        {"the left arrow twice", {{Left}, {Left}, {Type, "7:45"}}, "07:45:00"},
+        {"a click on the minutes", {{ClickMinute}, {Type, "5"}}, "23:05:00"},
+        {"an hour begun, then a click on the minutes", {{Home}, {Type, "9"}, {ClickMinute}, {Type, "5"}}, "09:05:00"},
+    };
+    auto& f = frmtest();
+    f.Show();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DTPicker dt(&f, ("dtagain" + std::to_string(++n)).c_str(), ui::dtpTime);
+        dt.Move(120, 6000, 1500, 315);
+        dt.setValue(std::string("10:20:40"));
+        focus(dt);
+        type(dt, "23:59:30");
+        ASSERT_EQ(dt.Text(), "23:59:30");
+        QWidget* w = dt.widget();
+        // the middle of the hour's first digit and of the minutes' in the box
+        const QFontMetrics fm(w->font());
+        const int left = (w->width() - fm.horizontalAdvance("00:00:00")) > 20 ? 4 : 2;
+        const QPoint hour(left + fm.horizontalAdvance("0") / 2 + 2, w->height() / 2);
+        const QPoint minute(left + fm.horizontalAdvance("00:0") + 2, w->height() / 2);
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Type: type(dt, step.text); break;
+            case ClickHour: real_click(w, hour); break;
+            case ClickMinute: real_click(w, minute); break;
+            case Home: key(dt, ui::vbKeyHome); break;
+            case Left: key(dt, ui::vbKeyLeft); break;
+            }
+        }
+        focus(f.txtcode);
+        EXPECT_EQ(dt.Text(), c.shown);
     }
 }
 
