@@ -287,7 +287,9 @@ TEST_F(ItemTrans, AMarkedTotalPrintsWholeUnderItsHeading) {
             if (line.starts_with("Totals")) totals = line;
             EXPECT_EQ(line.find("(incomplet "), std::string::npos) << line;
             EXPECT_EQ(line.find("(in\u2026"), std::string::npos) << line;
-            if (!line.starts_with("Totals")) EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
+            if (!line.starts_with("Totals")) {
+                EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
+            }
         }
         const auto ends = [](const std::string& line, const std::string& part) {
             const std::size_t at = line.find(part);
