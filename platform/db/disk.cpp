@@ -44,6 +44,8 @@ std::string unescaped(const std::string& s) {
     return out;
 }
 
+}  // namespace
+
 // The folder's path without links, absolute (a part that is not there is
 // kept as named).
 std::string real_path(const std::string& folder) {
@@ -61,6 +63,8 @@ bool under(const std::string& path, const std::string& mount) {
     if (mount == "/") return true;
     return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
 }
+
+namespace {
 
 bool listed(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();

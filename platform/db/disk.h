@@ -62,6 +62,14 @@ std::optional<DiskAway> use_folder(const std::string& folder);
 // disk it is on now remembered. One that /etc/fstab names stays.
 void forget_disks_above(const std::string& folder);
 
+// The folder's path without links, absolute, with no trailing separator
+// (a part that is not there is kept as named): how a folder is compared
+// with a mount point or remembered.
+std::string real_path(const std::string& folder);
+// Whether `path` is the mount point `mount` or lies under it (both as
+// real_path gives them).
+bool under(const std::string& path, const std::string& mount);
+
 // The first folder on the path to `file` that is not there ("" when the
 // file's folder is there): where the data source names a file, a disk or
 // folder that is away, never one to make.

@@ -24,22 +24,6 @@ std::vector<std::string>& stand_ins() {
     return roots;
 }
 
-// The folder's path without links, absolute, with no trailing separator:
-// how a folder is known in the memory.
-std::string key_of(const std::string& folder) {
-    std::error_code ec;
-    fs::path p = fs::absolute(folder, ec);
-    if (ec) p = folder;
-    const fs::path seen = fs::weakly_canonical(p, ec);
-    std::string s = (ec ? p.lexically_normal() : seen.lexically_normal()).string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
-    return s;
-}
-
-bool under(const std::string& path, const std::string& root) {
-    return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
-}
-
 struct Remembered {
     unsigned long long device = 0;
     bool apart = false;
@@ -91,7 +75,7 @@ DiskPlace place(const std::string& folder, const std::string& database, bool rem
     const std::optional<unsigned long long> mine = file_system_of(folder), its = file_system_of(database);
     if (!mine || !its) return DiskPlace::Unknown;
     const bool same = *mine == *its;
-    const std::string key = key_of(folder);
+    const std::string key = db::real_path(folder);
     std::vector<Remembered> list = remembered();
     auto found = list.end();
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -111,10 +95,10 @@ std::optional<unsigned long long> file_system_of(const std::string& path) {
     if (!stand_ins().empty()) {
         // the nearest root above the path; one root is one file system
         // whatever else stands in with it
-        const std::string real = key_of(path);
+        const std::string real = db::real_path(path);
         const std::string* nearest = nullptr;
         for (const std::string& root : stand_ins())
-            if (under(real, root) && (!nearest || root.size() > nearest->size())) nearest = &root;
+            if (db::under(real, root) && (!nearest || root.size() > nearest->size())) nearest = &root;
         if (nearest) return (1ULL << 63) | std::hash<std::string>{}(*nearest);
     }
     struct stat st {};
@@ -123,7 +107,7 @@ std::optional<unsigned long long> file_system_of(const std::string& path) {
 }
 
 void set_stand_in_file_systems(std::vector<std::string> roots) {
-    for (std::string& r : roots) r = key_of(r);
+    for (std::string& r : roots) r = db::real_path(r);
     stand_ins() = std::move(roots);
 }
 
