@@ -313,6 +313,22 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
         buy("00003", {8, 20, 0}, "00102", "5", "80");
         sale("00001", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
     };
+    // soap 4 @ 10 and 6 @ 12, rice 5 @ 80; a soap sold and brought back
+    // before the older sale 00002 of soap 5 and rice 1, whose draw rows,
+    // averages and rice's last cost are gone; later deliveries of both
+    const auto weighed_older_sale = [&] {
+        buy("00001", {8, 0, 0}, "00101", "4", "10");
+        buy("00002", {8, 10, 0}, "00101", "6", "12");
+        buy("00003", {8, 20, 0}, "00102", "5", "80");
+        sale("00001", {8, 30, 0}, {{"00101", "1", "25"}});
+        back("00001", {8, 40, 0}, {{"00101", "1"}});
+        sale("00002", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
+        exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
+        exec("UPDATE sale_invoice SET avg_cost = NULL");
+        exec("UPDATE sale_invoice SET last_cost = NULL WHERE item = '00102'");
+        buy("00004", {9, 30, 0}, "00101", "1", "14");
+        buy("00005", {9, 40, 0}, "00102", "1", "100");
+    };
     struct Case {
         const char* name;
         std::function<void()> trade;
@@ -348,17 +364,7 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
         // hold, so into the return's own batches
         {"lines weighed by the last cost they stored, else their batches",
          [&] {
-             buy("00001", {8, 0, 0}, "00101", "4", "10");
-             buy("00002", {8, 10, 0}, "00101", "6", "12");
-             buy("00003", {8, 20, 0}, "00102", "5", "80");
-             sale("00001", {8, 30, 0}, {{"00101", "1", "25"}});
-             back("00001", {8, 40, 0}, {{"00101", "1"}});
-             sale("00002", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
-             exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
-             exec("UPDATE sale_invoice SET avg_cost = NULL");
-             exec("UPDATE sale_invoice SET last_cost = NULL WHERE item = '00102'");
-             buy("00004", {9, 30, 0}, "00101", "1", "14");
-             buy("00005", {9, 40, 0}, "00102", "1", "100");
+             weighed_older_sale();
              back("00002", {10, 0, 0}, {{"00102", "1"}, {"00101", "5"}}, "00002");
          },
          {"10", "77", "55"},
@@ -371,17 +377,7 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
         // the parts give back 77.00, 22.00 and 33.00 as the whole did
         {"a record rebuilt by weight, back in parts",
          [&] {
-             buy("00001", {8, 0, 0}, "00101", "4", "10");
-             buy("00002", {8, 10, 0}, "00101", "6", "12");
-             buy("00003", {8, 20, 0}, "00102", "5", "80");
-             sale("00001", {8, 30, 0}, {{"00101", "1", "25"}});
-             back("00001", {8, 40, 0}, {{"00101", "1"}});
-             sale("00002", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
-             exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
-             exec("UPDATE sale_invoice SET avg_cost = NULL");
-             exec("UPDATE sale_invoice SET last_cost = NULL WHERE item = '00102'");
-             buy("00004", {9, 30, 0}, "00101", "1", "14");
-             buy("00005", {9, 40, 0}, "00102", "1", "100");
+             weighed_older_sale();
              back("00002", {10, 0, 0}, {{"00102", "1"}, {"00101", "2"}}, "00002");
              back("00003", {10, 30, 0}, {{"00101", "3"}}, "00002");
          },
