@@ -52,18 +52,8 @@ void keep_unseen_backup_message(const std::string& text) {
         std::filesystem::remove(unseen_backup_file(), ec);
         return;
     }
-    // written whole under a name of its own, then given its name: a start
-    // meanwhile reads the old one or the new one
-    const std::string file = unseen_backup_file(), temp = file + ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << text << "\n";
-        if (!out.flush()) {
-            std::filesystem::remove(temp, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
+    // a start meanwhile reads the old text or the new
+    db::keep_lines(unseen_backup_file(), {text});
 }
 
 void timbackup_tick() {

@@ -64,6 +64,28 @@ bool under(const std::string& path, const std::string& mount) {
     return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
 }
 
+bool keep_lines(const std::string& file, const std::vector<std::string>& lines) {
+    const std::string temp = file + ".new-" + std::to_string(::getpid());
+    {
+        const mode_t old = ::umask(077);
+        std::ofstream out(temp, std::ios::trunc);
+        ::umask(old);
+        if (!out) return false;
+        for (const std::string& line : lines) out << line << '\n';
+        if (!out.flush()) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), file.c_str()) != 0) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 bool listed(const std::vector<std::string>& list, const std::string& item) {
@@ -89,27 +111,10 @@ std::vector<std::string> remembered() {
     return out;
 }
 
-// Writes the list anew (through a file of its own and a rename); a memory
-// that cannot be written is left as it was: the shop's work goes on.
+// Writes the list anew; a memory that cannot be written is left as it
+// was: the shop's work goes on.
 void keep(const std::vector<std::string>& mounts) {
-    const std::string file = disks_file();
-    const std::string temp = file + ".new-" + std::to_string(::getpid());
-    {
-        const mode_t old = ::umask(077);
-        std::ofstream out(temp, std::ios::trunc);
-        ::umask(old);
-        if (!out) return;
-        for (const std::string& m : mounts) out << m << "\n";
-        if (!out.flush()) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return;
-        }
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-    }
+    keep_lines(disks_file(), mounts);
 }
 
 // Held while the memory is read and written again: two programs that each

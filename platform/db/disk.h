@@ -62,6 +62,12 @@ std::optional<DiskAway> use_folder(const std::string& folder);
 // disk it is on now remembered. One that /etc/fstab names stays.
 void forget_disks_above(const std::string& folder);
 
+// Writes a small file of the user's (one of the program's memories) anew:
+// its lines through a file of its own, owner-only, then renamed over it, so
+// a program reading meanwhile finds the old text or the new. False, and
+// the file as it was, where it cannot be written.
+bool keep_lines(const std::string& file, const std::vector<std::string>& lines);
+
 // The folder's path without links, absolute, with no trailing separator
 // (a part that is not there is kept as named): how a folder is compared
 // with a mount point or remembered.

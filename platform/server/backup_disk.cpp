@@ -2,14 +2,12 @@
 // each backup folder was remembered on.
 #include "platform/server/backup_disk.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/db/disk.h"
 
@@ -48,27 +46,13 @@ std::vector<Remembered> remembered() {
     return out;
 }
 
-// Writes the memory anew through a file of its own and a rename; one that
-// cannot be written is left as it was: the backup goes on.
+// Writes the memory anew; one that cannot be written is left as it was:
+// the backup goes on.
 void keep(const std::vector<Remembered>& list) {
-    const std::string file = backup_disks_file();
-    const std::string temp = file + ".new-" + std::to_string(::getpid());
-    {
-        const mode_t old = ::umask(077);
-        std::ofstream out(temp, std::ios::trunc);
-        ::umask(old);
-        if (!out) return;
-        for (const Remembered& r : list) out << r.device << ' ' << (r.apart ? 1 : 0) << ' ' << r.folder << '\n';
-        if (!out.flush()) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return;
-        }
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-    }
+    std::vector<std::string> lines;
+    for (const Remembered& r : list)
+        lines.push_back(std::to_string(r.device) + ' ' + (r.apart ? '1' : '0') + ' ' + r.folder);
+    db::keep_lines(backup_disks_file(), lines);
 }
 
 DiskPlace place(const std::string& folder, const std::string& database, bool remember) {
