@@ -11,9 +11,12 @@
 namespace document_figures {
 
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate) {
-    const auto product = rt::checked_amount(qty, rate);
-    if (!product) return std::nullopt;
-    return rt::document_cents(*product);  // within max_amount, a figure to the cent itself
+    // the exact product (ten-thousandths squared) below half a cent past the
+    // largest amount rounds to at most that amount
+    const __int128 exact = __int128(qty.raw()) * rate.raw();
+    const __int128 limit = (__int128(rt::max_amount.raw()) + 50) * 10000;
+    if (exact >= limit || exact <= -limit) return std::nullopt;
+    return rt::line_cents(qty, rate);
 }
 
 std::optional<rt::Currency> listed_figure(const std::string& text) {

@@ -10,10 +10,11 @@
 
 namespace document_figures {
 
-// The amount of a document's line: its quantity x rate (the money product,
-// rt::checked_amount) to the cent, half away from zero, as the line is
-// listed, stored and printed; a document's total is the sum of these. None
-// past the largest amount a document holds (rt::max_amount).
+// The amount of a document's line: its quantity x rate, from the exact
+// product, rounded once to the cent, half away from zero (rt::line_cents),
+// as the line is listed, stored and printed; a document's total is the sum
+// of these, on screen, in its rows and on paper. None past the largest
+// amount a document holds (rt::max_amount).
 std::optional<rt::Currency> line_amount(rt::Currency qty, rt::Currency rate);
 
 // A figure as a window lists or the cashier typed it, in C form (the window

@@ -111,23 +111,51 @@ std::vector<InvoiceLine> invoice_lines(db::Connection& c, const std::string& inv
     auto rs = c.read("select item, sale_qty, sale_rate, amount, net_sale_amount from sale_invoice "
                      "where sales_invoice = ? ORDER BY srno",
                      invoice);
-    std::vector<InvoiceLine> lines;
-    Currency before, total, net;
+    struct Row {
+        std::string item;
+        Currency qty, rate;
+    };
+    std::vector<Row> rows;
+    Currency total, net;
     for (; !rs.eof(); rs.move_next()) {
-        if (lines.empty()) {
+        if (rows.empty()) {
             // the invoice's total and net stand on every row
             total = stored(rs.field("amount"), invoice, "a total", true);
             net = stored(rs.field("net_sale_amount"), invoice, "a net amount", true);
         }
-        const Currency qty = stored(rs.field("sale_qty"), invoice, "a quantity");
-        const Currency rate = stored(rs.field("sale_rate"), invoice, "a rate");
-        const auto amount = document_figures::line_amount(qty, rate);
-        if (!amount) throw unreadable(invoice, "a line");
-        lines.push_back({std::int64_t(lines.size() + 1), stock_item::code_key(rs.field("item").text_or("")), qty,
-                         line_paid(before, *amount, total, net)});
-        const auto sum = rt::checked_sum(before, *amount);
-        if (!sum) throw unreadable(invoice, "a line");
-        before = *sum;
+        rows.push_back({stock_item::code_key(rs.field("item").text_or("")),
+                        stored(rs.field("sale_qty"), invoice, "a quantity"),
+                        stored(rs.field("sale_rate"), invoice, "a rate")});
+    }
+    // Each line's amount rounded once, as the sale listed and summed it; a
+    // sale saved while a line was rounded at four decimals first and then to
+    // the cent is priced by that rule where its total says so (a line of
+    // 0.099 x 0.05 was 0.01 there, 0.00 now), so that it gives back what was
+    // paid.
+    const auto amounts = [&rows](bool twice) -> std::optional<std::pair<std::vector<Currency>, Currency>> {
+        std::vector<Currency> each;
+        Currency sum;
+        for (const Row& r : rows) {
+            const auto product = twice ? rt::checked_amount(r.qty, r.rate) : std::nullopt;
+            const auto amount = twice ? (product ? std::optional(rt::document_cents(*product)) : std::nullopt)
+                                      : document_figures::line_amount(r.qty, r.rate);
+            const auto added = amount ? rt::checked_sum(sum, *amount) : std::nullopt;
+            if (!added) return std::nullopt;
+            each.push_back(*amount);
+            sum = *added;
+        }
+        return std::pair(each, sum);
+    };
+    auto once = amounts(false);
+    if (!once) throw unreadable(invoice, "a line");
+    if (once->second != total)
+        if (const auto twice = amounts(true); twice && twice->second == total) once = twice;
+    const std::vector<Currency>& each = once->first;
+    std::vector<InvoiceLine> lines;
+    Currency before;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        lines.push_back({std::int64_t(i + 1), rows[i].item, rows[i].qty, line_paid(before, each[i], total, net)});
+        before += each[i];
     }
     return lines;
 }

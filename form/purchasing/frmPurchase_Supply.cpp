@@ -571,10 +571,9 @@ void frmPurchase_Supply::enter_line() {
         same.row.setSelected(true);
         // the quantity added at the line's own cost (its prices are kept)
         purchasing::ReceivedLine line = lines_[same];
-        const auto merged = line.qty.value && line.amount ? purchasing::merged_line(*line.qty.value, *line.amount,
-                                                                                      txtpurchese_qty.Number(),
-                                                                                      line.cost.value)
-                                                          : std::nullopt;
+        const auto merged = line.qty.value ? purchasing::merged_line(*line.qty.value, txtpurchese_qty.Number(),
+                                                                     line.cost.value)
+                                           : std::nullopt;
         if (!merged) {
             txtpurchese_qty.setBackColor(ui::vbRed);
             return;
@@ -652,8 +651,9 @@ void frmPurchase_Supply::enter_line() {
     clear_entry();
 }
 
-// Both totals, summed exactly over the lines listed (a figure that is
-// none adds nothing; the save refuses its line).
+// Both totals over the lines listed, each line's amount as it shows it (to
+// the cent once), as the save sums them and the slip prints them (a figure
+// that is none adds nothing; the save refuses its line).
 void frmPurchase_Supply::show_totals() {
     rt::Currency qty, amount;
     for (const purchasing::ReceivedLine& line : lines_.values()) {

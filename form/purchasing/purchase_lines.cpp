@@ -2,6 +2,7 @@
 
 #include "form/common/masters_common.h"
 #include "form/common/windows.h"
+#include "form/domain/document_figures.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/number_rule.h"
@@ -23,7 +24,7 @@ NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::C
         c.fault = LineFault::Sell;
         return c;
     }
-    const auto amount = qty ? rt::checked_amount(*qty, *cost) : std::nullopt;
+    const auto amount = qty ? document_figures::line_amount(*qty, *cost) : std::nullopt;
     if (!amount) {
         c.fault = LineFault::Qty;
         return c;
@@ -37,11 +38,12 @@ NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::C
     return c;
 }
 
-std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, std::optional<rt::Currency> added_qty,
+std::optional<LineFigures> merged_line(rt::Currency qty, std::optional<rt::Currency> added_qty,
                                        std::optional<rt::Currency> cost) {
     const auto new_qty = added_qty ? rt::checked_sum(qty, *added_qty) : std::nullopt;
-    const auto added = added_qty && cost ? rt::checked_amount(*added_qty, *cost) : std::nullopt;
-    const auto new_amount = added ? rt::checked_sum(*added, amount) : std::nullopt;
+    // the line's amount from its quantity now, rounded once, as the save
+    // computes it: never the two amounts' sum, each rounded on its own
+    const auto new_amount = new_qty && cost ? document_figures::line_amount(*new_qty, *cost) : std::nullopt;
     if (!new_qty || !new_amount || *new_qty > rt::number_rule(rt::NumberKind::Quantity).max) return std::nullopt;
     return LineFigures{*new_qty, *new_amount};
 }
@@ -81,7 +83,7 @@ ReceivedLine from_parked(const std::string& code, const std::string& name, const
     ReceivedLine l{code, name, letters, parked_figure(qty, rt::NumberKind::SignedQuantity),
                    parked_figure(cost, rt::NumberKind::Money), parked_figure(sell, rt::NumberKind::Money),
                    std::nullopt, avg};
-    if (l.qty.value && l.cost.value) l.amount = rt::checked_amount(*l.qty.value, *l.cost.value);
+    if (l.qty.value && l.cost.value) l.amount = document_figures::line_amount(*l.qty.value, *l.cost.value);
     return l;
 }
 
@@ -118,7 +120,7 @@ bool line_holds(const ReceivedLine& line) {
     const auto& q = line.qty.value;
     const auto& c = line.cost.value;
     return q && c && line.sell.value && *q >= rt::Currency() && *c != rt::Currency() &&
-           rt::checked_amount(*q, *c);
+           document_figures::line_amount(*q, *c);
 }
 
 bool line_holds(const std::string& qty, const std::string& cost, const std::string& sell) {

@@ -22,7 +22,7 @@ enum class LineFault {
 
 struct NewLineCheck {
     LineFault fault = LineFault::None;
-    rt::Currency amount;  // quantity x cost
+    rt::Currency amount;  // quantity x cost, to the cent once (document_figures::line_amount)
     // Cost and sell rate as the line shows them ("#.00", the desktop's
     // marks); given once the
     // three figures passed, also when a later check stops the line.
@@ -34,14 +34,15 @@ struct NewLineCheck {
 NewLineCheck check_new_line(std::optional<rt::Currency> qty, std::optional<rt::Currency> cost,
                             std::optional<rt::Currency> sell);
 
-// An item entered again: its line's quantity and amount with the entered
-// quantity (at the entered cost) added, or nothing when a figure is none, a
-// sum is past what a line holds or the quantity past the largest one. A
-// quantity of 0 or less takes the line off.
+// An item entered again: its line's quantity with the entered quantity
+// added, and the amount of that quantity at the line's cost (rounded once,
+// as the save computes it), or nothing when a figure is none, the amount is
+// past what a line holds or the quantity past the largest one. A quantity
+// of 0 or less takes the line off.
 struct LineFigures {
     rt::Currency qty, amount;
 };
-std::optional<LineFigures> merged_line(rt::Currency qty, rt::Currency amount, std::optional<rt::Currency> added_qty,
+std::optional<LineFigures> merged_line(rt::Currency qty, std::optional<rt::Currency> added_qty,
                                        std::optional<rt::Currency> cost);
 
 // A figure of a line the window keeps: its value, or, where a parked
@@ -60,7 +61,7 @@ struct ReceivedLine {
     std::string name;     // as shown, its leading blank included
     std::string letters;  // the cost in the cost-code letters, as shown
     LineFigure qty, cost, sell;
-    std::optional<rt::Currency> amount;  // quantity x cost (a merged line: the amounts added); none without both
+    std::optional<rt::Currency> amount;  // quantity x cost to the cent once, as the save sums it; none without both
     std::string avg;  // the item's average cost when the line was entered, C form: for showing only
 };
 

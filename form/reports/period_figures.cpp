@@ -231,7 +231,7 @@ std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
         NonItemSale& s = out.back();
         db::FigureTally tally;
         s.amount = db::checked_plus(
-            s.amount, db::checked_times(db::figure_or_zero(rs.field("rate")), db::figure_or_zero(rs.field("qty"))));
+            s.amount, db::checked_line(db::figure_or_zero(rs.field("qty")), db::figure_or_zero(rs.field("rate"))));
         s.incomplete = s.incomplete || tally.incomplete();
     }
     return out;

@@ -29,6 +29,8 @@ SettingGeneralTab::SettingGeneralTab(SettingFrame& frame) : SettingPart(frame, S
     txtline2.Move(1700, 2900, 6600, 375);
     cmdsave_genaral.Move(5280, 8500, 1695, 495);
 
+    // a choice made takes back the red of a save refused without one
+    cmbmoney.on_Click([this] { cmbmoney.setBackColor(ui::vbWhite); });
     txtline1.on_Change(this, &SettingGeneralTab::footer_rule);
     txtline1.on_KeyPress([this](int& k) { line_KeyPress(txtline1, k); });
     txtline2.on_KeyPress([this](int& k) { line_KeyPress(txtline2, k); });
@@ -60,19 +62,26 @@ void SettingGeneralTab::line_KeyPress(ui::TextBox& box, int& key_ascii) {
     if (characters(box.Text()) == kLineMax && key_ascii != 8) key_ascii = 0;
 }
 
-// Without a choice of the cash window nothing is saved. Only what the user
-// changed is written; an option another till changed since it was shown
-// refuses the save, and the page shows the options as they are now. After
-// a save the page shows what is stored, read-only until the window is
-// loaded again.
+// Without a choice of the cash window nothing is saved, and the save says
+// so: the list turns red and takes the focus, and what was typed stays in
+// the boxes to be saved once it is chosen. Only what the user changed is
+// written; an option another till changed since it was shown refuses the
+// save, and the page shows the options as they are now. After a save the
+// page shows what is stored, read-only until the window is loaded again.
 void SettingGeneralTab::cmdsave_genaral_Click() {
-    if (cmbmoney.Text().empty()) return;
     if (!frame_.save_allowed()) return;
     try {
         show(settings_posting::save_general(database::conn(), stored_,
                                             settings_posting::edited(stored_, shown_, boxes())));
     } catch (const refusal::SaveRefused& refused) {
-        if (refused.kind != refusal::RefusalKind::Changed) throw;
+        if (refused.kind != refusal::RefusalKind::Changed) {
+            // the options as they were typed stay; the refusal names what is missing
+            if (refused.kind != refusal::RefusalKind::Invalid) throw;
+            if (cmbmoney.Text().empty()) cmbmoney.setBackColor(ui::vbRed);
+            frame_.say_refused(refused);
+            if (cmbmoney.Text().empty()) cmbmoney.SetFocus();
+            return;
+        }
         show(settings_posting::read_general(database::conn()));
         shop::reread_shop();
         frame_.say_refused(refused);

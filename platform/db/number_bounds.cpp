@@ -14,6 +14,7 @@
 
 #include "platform/db/value.h"
 #include "platform/rt/error.h"
+#include "platform/rt/rounding.h"
 
 namespace db {
 
@@ -176,6 +177,16 @@ rt::Currency figure_or_zero(const std::string& text) {
 rt::Currency checked_times(rt::Currency a, rt::Currency b) {
     try {
         return a * b;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        note_unusable_figure();
+        return {};
+    }
+}
+
+rt::Currency checked_line(rt::Currency qty, rt::Currency rate) {
+    try {
+        return rt::line_cents(qty, rate);
     } catch (const rt::Error& e) {
         if (e.number != rt::ErrOverflow) throw;
         note_unusable_figure();

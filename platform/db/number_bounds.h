@@ -79,6 +79,10 @@ rt::Currency figure_or_zero(const std::string& text);
 // when the result cannot be held.
 rt::Currency checked_times(rt::Currency a, rt::Currency b);
 rt::Currency checked_plus(rt::Currency a, rt::Currency b);
+// A document line's amount from its stored quantity and rate, rounded once
+// to the cent as the line was listed and stored (rt::line_cents), or 0
+// noted as left out when it cannot be held.
+rt::Currency checked_line(rt::Currency qty, rt::Currency rate);
 
 // A stored 0/1 flag (a lock): nothing when it is neither (a lettered or
 // out-of-range hand edit), which a reader shows as stored and counts as

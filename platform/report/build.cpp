@@ -636,9 +636,11 @@ private:
         if (const Calc* k = calc(n)) {
             c.kind = Cell::Kind::Money;
             rt::Currency a = operand(k->a), b = operand(k->b);
+            // a product is a line's amount, rounded once to the cent as
+            // the document's rows were (db::checked_line)
             c.money = k->op == '+' ? db::checked_plus(a, b)
                       : k->op == '-' ? db::checked_plus(a, -b)
-                                     : db::checked_times(a, b);
+                                     : db::checked_line(a, b);
             return c;
         }
         if (n == "page") {
@@ -967,7 +969,7 @@ private:
             Cell c;
             c.kind = Cell::Kind::Money;
             rt::Currency a = operand(k->a), b = operand(k->b);
-            c.money = k->op == '+' ? a + b : k->op == '-' ? a - b : a * b;
+            c.money = k->op == '+' ? a + b : k->op == '-' ? a - b : db::checked_line(a, b);
             return c;
         }
         Cell c;

@@ -8,6 +8,14 @@ namespace rt {
 
 Currency document_cents(Currency v) { return document_cents_of(v.raw(), 1); }
 
+Currency line_cents(Currency qty, Currency rate) {
+    // two figures of four decimals: their product in ten-thousandths squared
+    const __int128 exact = __int128(qty.raw()) * rate.raw();
+    const __int128 bound = __int128(INT64_MAX) * 10000;  // past it no figure holds the result
+    if (exact > bound || exact < -bound) raise(ErrOverflow);
+    return document_cents_of(exact, 10000);
+}
+
 Currency document_cents_of(__int128 numerator, __int128 denominator) {
     // in cents: numerator / (denominator x 100), the half away from zero
     const __int128 d = denominator * 100;

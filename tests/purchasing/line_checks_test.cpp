@@ -33,6 +33,12 @@ TEST(GoodsReceivedLine, NewLineChecksRunInOrder) {
         {"2", "12.5", "12.5", LineFault::None, "25"},
         {"0.5", "12.5", "15", LineFault::QtyUnderOne, "6.25"},
         {"0.5", "12.5", "10", LineFault::SellBelowCost, "6.25"},  // before the quantity's
+        // the amount as the line shows it and the save sums it: to the cent,
+        // once, from the exact product (1.099 x 0.05 = 0.05495, never 0.0550
+        // and then 0.06)
+        {"1.5", "0.35", "120", LineFault::None, "0.53"},
+        {"1.5", "0.17", "25", LineFault::None, "0.26"},
+        {"1.099", "0.05", "1", LineFault::None, "0.05"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.qty ? c.qty : "-") + " x " + (c.cost ? c.cost : "-") + " / " +
@@ -73,24 +79,25 @@ TEST(GoodsReceivedLine, OnlyATextThatReadsExactlyIsFormatted) {
 }
 
 struct MergeCase {
-    const char *qty, *amount, *added, *cost;
+    const char *qty, *added, *cost;
     const char *new_qty, *new_amount;  // nullptr: nothing added
 };
 
 TEST(GoodsReceivedLine, AnItemEnteredAgainAddsToItsLine) {
     const MergeCase cases[] = {
-        {"3", "37.5", "2", "12.5", "5", "62.5"},
-        {"3", "37.5", "-3", "12.5", "0", "0"},      // taken off
-        {"3", "37.5", "-5", "12.5", "-2", "-25"},   // past none: the window takes the line off
-        {"3", "37.5", nullptr, "12.5", nullptr, nullptr},
-        {"3", "37.5", "2", nullptr, nullptr, nullptr},
-        {"9999999", "10", "1", "1", nullptr, nullptr},  // past the largest quantity
-        {"1", "999999999999.99", "1", "1", nullptr, nullptr},  // past what a line holds
+        {"3", "2", "12.5", "5", "62.5"},
+        // the quantity's amount rounded once: 3 x 0.35 = 1.05, not .53 + .53
+        {"1.5", "1.5", "0.35", "3", "1.05"},
+        {"3", "-3", "12.5", "0", "0"},      // taken off
+        {"3", "-5", "12.5", "-2", "-25"},   // past none: the window takes the line off
+        {"3", nullptr, "12.5", nullptr, nullptr},
+        {"3", "2", nullptr, nullptr, nullptr},
+        {"9999999", "1", "1", nullptr, nullptr},  // past the largest quantity
+        {"1", "1", "999999999999.99", nullptr, nullptr},  // past what a line holds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.qty) + " + " + (c.added ? c.added : "-"));
-        const auto r =
-            purchasing::merged_line(Currency::parse(c.qty), Currency::parse(c.amount), n(c.added), n(c.cost));
+        const auto r = purchasing::merged_line(Currency::parse(c.qty), n(c.added), n(c.cost));
         ASSERT_EQ(r.has_value(), c.new_qty != nullptr);
         if (!r) continue;
         EXPECT_EQ(r->qty, Currency::parse(c.new_qty));

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <sstream>
+
 #include "form/core/frmmen.h"
 #include "form/purchasing/frmPurchase_Supply.h"
 #include "form/domain/posting.h"
@@ -398,6 +400,67 @@ TEST_F(PurchaseSupply, AmountsAndQuantitiesAddUpExactly) {
     add_line(f, "102", "2.5", "4.20", "5");
     EXPECT_EQ(f.labtotal_puchase.Caption(), "21.00 ");
     EXPECT_EQ(f.labtotal_puchase_qty.Caption(), "3.5");
+}
+
+// Weighed goods whose lines end on a half cent: each line's amount is
+// rounded once as it is listed, the total is the sum of the lines as shown
+// (.53 + .26 = .79, as a sale adds them),
+// the save stores that total and the slip's rows add up to it, on a point
+// and on a comma desktop; an item entered again shows its new quantity's
+// amount, rounded once (3 x 0.35 = 1.05, not .53 + .53).
+TEST_F(PurchaseSupply, LinesEndingOnAHalfCentSaveAtTheTotalShownAndPrintRowsThatAddUp) {
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    for (const char mark : {'.', ','}) {
+        SCOPED_TRACE(std::string(1, mark));
+        rt::set_desktop_decimal_mark(mark, mark == '.' ? "," : ".");
+        // a figure as this desktop writes it
+        const auto d = [mark](std::string text) {
+            for (char& ch : text)
+                if (ch == '.') ch = mark;
+            return text;
+        };
+        // the amount printed on the slip's row of an item
+        const auto printed = [](const std::string& doc, const std::string& name) {
+            std::istringstream lines(doc);
+            for (std::string l; std::getline(lines, l);)
+                if (l.find(name) != std::string::npos) return l.substr(l.find_last_of(' ') + 1);
+            return std::string("no row of ") + name;
+        };
+        auto& f = open();
+        std::string number = f.labpuchase_supplier.Caption();
+        add_line(f, "102", d("1.5"), d("0.35"), "120");
+        add_line(f, "101", d("1.5"), d("0.17"), "25");
+        ASSERT_EQ(f.lvpuchase.Count(), 2);
+        EXPECT_EQ((Strings{f.lvpuchase.Item(1).SubItem(5), f.lvpuchase.Item(2).SubItem(5), f.labtotal_puchase.Caption()}),
+                  (Strings{d(".53"), d(".26"), d(".79 ")}));
+        click(f.cmdsave_print);
+        EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+        EXPECT_EQ(column("select Total_amount from purchase where purchse_code = '" + number + "'"),
+                  (Strings{"0.79", "0.79"}));
+        std::string doc = report::to_text(f.crsele.build());
+        EXPECT_EQ((Strings{printed(doc, "Rice"), printed(doc, "Soap"), printed(doc, "Total amount")}),
+                  (Strings{d("0.53"), d("0.26"), d("0.79")}))
+            << doc;
+
+        number = f.labpuchase_supplier.Caption();
+        add_line(f, "102", d("1.5"), d("0.35"), "120");
+        add_line(f, "101", d("1.5"), d("0.17"), "25");
+        answers({ui::Yes});
+        add_line(f, "102", d("1.5"), "", "");
+        EXPECT_EQ((Strings{f.lvpuchase.Item(1).SubItem(5), f.labtotal_puchase.Caption()}),
+                  (Strings{d("1.05"), d("1.31 ")}));
+        click(f.cmdsave_print);
+        EXPECT_EQ(boxes().size(), 1u);  // the merge's question alone
+        EXPECT_EQ(value("select Total_amount from purchase where purchse_code = '" + number + "'"), "1.31");
+        doc = report::to_text(f.crsele.build());
+        EXPECT_EQ((Strings{printed(doc, "Rice"), printed(doc, "Soap"), printed(doc, "Total amount")}),
+                  (Strings{d("1.05"), d("0.26"), d("1.31")}))
+            << doc;
+        ui::clear_shown_boxes();
+        f.Unload();
+    }
 }
 
 TEST_F(PurchaseSupply, ASellRateBelowTheCostTurnsBothRed) {

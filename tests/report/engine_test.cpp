@@ -292,6 +292,32 @@ left: on {days} days, first lines {first_qty:0.00}
     EXPECT_TRUE(has(text, "month 1 lines 100.00")) << text;
 }
 
+// A calc product is a document line's amount, rounded once to the cent from
+// the exact product as the line was listed (0.099 x 0.05 = 0.00495 prints
+// 0.00, never 0.0050 and then 0.01), shown and summed so: the printed lines
+// add up to the printed total.
+TEST_F(Engine, ACalcProductIsALinesAmountRoundedOnce) {
+    write_template("lines.tpl", R"(source sale_invoice order srno
+calc line_amount = sale_qty * sale_rate
+total lines = sum line_amount
+[detail]
+left: {item} {line_amount:#,##0.0000}
+[report footer]
+left: total {lines:#,##0.0000}
+)");
+    auto add = [&](const char* item, const char* qty, const char* rate) {
+        database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES ('1',?,?,?)",
+                              item, qty, rate);
+    };
+    add("A", "0.099", "0.05");
+    add("B", "1.5", "0.35");
+    add("C", "1.5", "0.17");
+    ReportEngine e;
+    e.report_file = "D:\\tavrin\\Report\\lines.rpt";
+    const std::string text = to_text(e.build());
+    EXPECT_TRUE(has(text, "A 0.0000\nB 0.5300\nC 0.2600\ntotal 0.7900\n")) << text;
+}
+
 TEST_F(Engine, SheetsArePagedWithHeaderAndFooterOnEveryPage) {
     write_template("long.tpl", R"(page a4
 source sale_invoice order srno

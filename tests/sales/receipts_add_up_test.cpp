@@ -521,6 +521,34 @@ TEST_P(WeighedBag, AddsUpInTheWindowTheRowsAndOnTheReceipt) {
     }
 }
 
+// A line is rounded once, from the exact product: 0.099 at 0.05 is
+// 0.00495, which is .00 (rounded at four decimals first it would be 0.0050
+// and then .01). The cart shows it, the rows store the total without it
+// and the receipt prints it so.
+TEST_F(Receipts, ALineIsRoundedOnceInTheCartTheRowsAndOnTheReceipt) {
+    tax("1", "0");
+    customer("00001", "Cash Customer");
+    stock_item("00201", "Saffron", "0.05", "100");
+    stock_item("00202", "Soap", "10", "100");
+    login();
+    auto& f = open_sale();
+    pick(f.cmbcode, "00120");
+    sell("00201", "0.099");
+    sell("00202", "1");
+    ASSERT_EQ(f.lvseles.Count(), 2) << last_box_text();
+    EXPECT_EQ((Strings{cart(1, 4), cart(2, 4)}), (Strings{".00", "10.00"}));
+    focus(f.cmdsave_print);
+    EXPECT_EQ((Strings{f.labtotal_sale_amount.Caption(), f.labnet_sale_amount.Caption()}),
+              (Strings{"10.00 ", "10.00 "}));
+    click(f.cmdsave_print);
+    EXPECT_EQ(box_texts(), Strings{});
+    EXPECT_EQ(column("SELECT DISTINCT amount || '|' || net_sale_amount FROM sale_invoice"), Strings{"10|10"});
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string text = report::printed_jobs()[0].text;
+    EXPECT_EQ(printed_line_amounts(text), (std::vector<Currency>{Currency(), Currency(10)})) << text;
+    EXPECT_EQ(foot_of(text).at("Total"), Currency(10)) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleWindowAndCashWindow, WeighedBag, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ThroughTheCashWindow" : "ThroughTheSaleWindow");

@@ -132,6 +132,37 @@ TEST_F(SaleThenReturn, AReturnGivesBackWhatTheLineWasPaidWholeOrInParts) {
     }
 }
 
+// A line is worth its quantity x rate rounded once: 0.099 at 0.05 (0.00495)
+// was paid nothing and gives back nothing, and the invoice's other line
+// gives back all the net. An invoice stored while its lines were rounded at
+// four decimals first (that line 0.01, its total 10.01) gives back what it
+// was paid by that rule: its total says which.
+TEST_F(SaleThenReturn, ALineIsWorthItsAmountRoundedOnceAndAnOlderInvoiceWhatItsTotalSays) {
+    struct Case {
+        const char* what;
+        const char *total, *gross;  // as stored; none: as the posting stored them
+        const char *paid_small, *paid_other;
+        Strings stored;  // "ret_rate|Total_amount" of the small line, then of the other
+    };
+    const Case cases[] = {
+        {"rounded once", nullptr, nullptr, "0", "11", {"0|0", "11|11"}},
+        {"an older invoice", "10.01", "11.01", "0.01", "11", {"0.1|0.01", "11|11"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        fresh_documents();
+        tax("1", "10");
+        const std::string invoice = sell({{"101", "0.099", "0.05", "", ""}, {"00120", "1", "10", "", ""}});
+        EXPECT_EQ(value("SELECT DISTINCT amount || '|' || net_sale_amount FROM sale_invoice"), "10|11");
+        if (k.total)
+            database::conn().exec("UPDATE sale_invoice SET amount = ?, gross_sell = ?, net_sale_amount = ?", k.total,
+                                  k.gross, k.gross);
+        EXPECT_EQ(sales_return::sold_line(database::conn(), "101", invoice)->paid.text(), k.paid_small);
+        EXPECT_EQ(sales_return::sold_line(database::conn(), "00120", invoice)->paid.text(), k.paid_other);
+        EXPECT_EQ((Strings{give_back("101", invoice, "0.099"), give_back("00120", invoice, "1")}), k.stored);
+    }
+}
+
 // The lines' shares of an invoice add up to its net; a refund's parts to the
 // line's share; each is rounded to the cent half away from zero.
 TEST_F(SaleThenReturn, SharesAddUpToWhatWasPaid) {
@@ -211,6 +242,9 @@ TEST_F(SaleThenReturn, APurchaseReturnInPartsGivesBackThePurchaseLinesAmount) {
         {"1.005 at 80.50 in two parts", "1.005", "80.5", {"0.5", "0.505"}, {"40.25", "40.65"}},
         {"a cent a unit, two halves", "1", "0.01", {"0.5", "0.5"}, {"0.01", "0"}},
         {"whole", "3", "0.35", {"3"}, {"1.05"}},
+        // the purchase line 1.099 x 0.05 = 0.05495 is 0.05, rounded once; its
+        // 0.099 (0.00495) goes back at 0.00
+        {"1.099 at 0.05, the 0.099 first", "1.099", "0.05", {"0.099", "1"}, {"0", "0.05"}},
     };
     database::conn().execute("UPDATE stock1 SET Qty = 0");
     for (const PurchaseReturnCase& k : cases) {

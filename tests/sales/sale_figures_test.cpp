@@ -11,6 +11,7 @@
 #include "form/domain/refusal.h"
 #include "form/domain/sale_posting.h"
 #include "form/domain/shop.h"
+#include "platform/rt/number_rule.h"
 #include "platform/rt/text.h"
 #include "sale_support.h"
 
@@ -60,8 +61,16 @@ TEST(SaleFigures, TheTotalAddsTheLinesAsShownAndTheTaxIsRoundedOnce) {
         EXPECT_EQ(figures_text(*f), c.want) << c.what;
     }
     EXPECT_EQ(document_figures::line_amount(money("1.234"), money("2.50")), money("3.09"));
+    // rounded once, from the exact product: 0.00495 is 0.00, never 0.0050 and then 0.01
+    EXPECT_EQ(document_figures::line_amount(money("0.099"), money("0.05")), money("0"));
     EXPECT_EQ(document_figures::line_amount(money("999999999.999"), money("999999999.99")),
               std::nullopt);  // past the largest amount
+    // the largest amount itself, and a product less than a half cent past
+    // it, are lines; a half cent past it is none
+    EXPECT_EQ(document_figures::line_amount(money("0.5"), money("1999999999999.98")), rt::max_amount);
+    EXPECT_EQ(document_figures::line_amount(money("0.5"), money("1999999999999.9899")), rt::max_amount);
+    EXPECT_EQ(document_figures::line_amount(money("0.5"), money("1999999999999.99")), std::nullopt);
+    EXPECT_EQ(document_figures::line_amount(money("-0.5"), money("1999999999999.99")), std::nullopt);
 }
 
 class SaleFiguresStored : public SaleTest {

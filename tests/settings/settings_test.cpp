@@ -821,13 +821,25 @@ TEST_F(SettingsTest, GeneralOptionsOnAnEmptyTable) {
     EXPECT_EQ(f.cmbmoney.Text(), "");
     EXPECT_EQ(f.txtline1.Text(), "");
     EXPECT_FALSE(f.txtline2.Enabled());
-    click(f.cmdsave_genaral);  // no cash-window choice: nothing happens
+    // no cash-window choice: said, nothing stored, the lines typed kept and
+    // the list marked and given the focus, for the choice to be made
+    type(f.txtline1, "Thank you");
+    type(f.txtline2, "Come again");
+    click(f.cmdsave_genaral);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Choose YES or NO for the cash window, then save");
     EXPECT_EQ(count("setting_genaral"), 0);
+    EXPECT_EQ((Strings{f.txtline1.Text(), f.txtline2.Text()}), (Strings{"Thank you", "Come again"}));
+    EXPECT_EQ(f.cmbmoney.BackColor(), ui::vbRed);
+    EXPECT_EQ(f.ActiveControl(), &f.cmbmoney);
     EXPECT_TRUE(f.cmdsave_genaral.Enabled());
+    ui::clear_shown_boxes();
 
     pick(f.cmbmoney, "NO");
+    EXPECT_EQ(f.cmbmoney.BackColor(), ui::vbWhite);
     click(f.cmdsave_genaral);
-    EXPECT_EQ(column("select sele_money || '|' || line1 || '|' || line2 from setting_genaral"), Strings{"NO||"});
+    EXPECT_EQ(column("select sele_money || '|' || line1 || '|' || line2 from setting_genaral"),
+              Strings{"NO|Thank you|Come again"});
     EXPECT_FALSE(f.cmbmoney.Enabled());
     EXPECT_FALSE(f.txtline1.Enabled());
     EXPECT_FALSE(f.txtline2.Enabled());
