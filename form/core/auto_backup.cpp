@@ -1,6 +1,8 @@
 #include "form/core/auto_backup.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -28,10 +30,26 @@ std::string unseen_backup_file() {
 }
 
 std::string unseen_backup_message() {
-    std::ifstream in(unseen_backup_file());
-    std::string line;
-    std::getline(in, line);
-    return line;
+    const std::string file = unseen_backup_file();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "";
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    // one line, as the program writes it; anything else (a cut, a disk
+    // fault, an edit) is set aside and said, never an empty red line
+    constexpr std::string_view kStart = "The automatic backup of ";
+    const bool whole = text.size() > kStart.size() + 1 && text.compare(0, kStart.size(), kStart) == 0 &&
+                       text.back() == '\n' &&
+                       std::none_of(text.begin(), text.end() - 1, [](char ch) {
+                           return static_cast<unsigned char>(ch) < 0x20 && ch != '\t';
+                       });
+    if (whole) return text.substr(0, text.size() - 1);
+    const std::string aside = db::set_aside_name(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    return "A note of an automatic backup that nobody saw, " + file + ", could not be read" +
+           (ec ? std::string() : ": it is set aside as " + aside) +
+           ". Look at the backup folders, or make a backup now (Backup)";
 }
 
 void keep_unseen_backup_message(const std::string& text) {

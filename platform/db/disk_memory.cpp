@@ -221,9 +221,13 @@ Found find_memory() {
         at = nl == std::string::npos ? text.size() : nl + 1;
     }
     bool whole = ends_in_new_line && lines.size() >= 2 && lines.front() == kMemoryHeader && lines.back() == kMemoryEnd;
-    // what can be read of it is kept either way
+    // what can be read of it is kept either way, but for a line cut short
+    if (!ends_in_new_line && !lines.empty()) {
+        lines.pop_back();
+        whole = false;
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if ((i == 0 && lines[i] == kMemoryHeader) || (i + 1 == lines.size() && lines[i] == kMemoryEnd && whole))
+        if ((i == 0 && lines[i] == kMemoryHeader) || (i + 1 == lines.size() && lines[i] == kMemoryEnd))
             continue;
         if (!read_memory_line(lines[i], found.memory)) whole = false;
     }
@@ -365,11 +369,9 @@ DiskMemory disk_memory() {
 bool change_disk_memory(const std::function<void(DiskMemory&)>& change) {
     const DiskMemoryLock lock;
     Found found = find_memory();
-    if (found.kind == Found::Unreadable) {
-        // what it holds cannot be told: it is not written over
-        memory_fault() = cannot_keep(found.why);
-        return false;
-    }
+    // what an unreadable one holds cannot be told: it is not written over
+    // (disk_memory_trouble says it while it is so)
+    if (found.kind == Found::Unreadable) return false;
     const bool set = found.kind != Found::Damaged || set_aside(found);
     const bool take_over = found.kind == Found::Absent && older_files_there();
     DiskMemory changed = found.memory;
@@ -379,6 +381,7 @@ bool change_disk_memory(const std::function<void(DiskMemory&)>& change) {
         note_write_failed();
         return false;
     }
+    memory_fault().clear();
     if (take_over) {
         std::error_code ec;
         fs::remove(older_disks_file(), ec);
