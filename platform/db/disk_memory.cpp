@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/disk.h"
 #include "platform/db/kept_copies.h"
+#include "platform/db/process.h"
 
 namespace fs = std::filesystem;
 
@@ -340,6 +342,23 @@ bool set_aside(const Found& found) {
     return true;
 }
 
+// What a writer killed before its rename left (<memory>.new-<process>),
+// once that process has ended.
+void remove_unfinished_memories() {
+    const fs::path file = disk_memory_file();
+    const std::string prefix = file.filename().string() + ".new-";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string pid = name.substr(prefix.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (process_alive(std::atol(pid.c_str()))) continue;
+        std::error_code gone;
+        fs::remove(it->path(), gone);
+    }
+}
+
 }  // namespace
 
 std::string disk_memory_file() { return (fs::path(user_odbc_ini()).parent_path() / ".tavrin-disk-memory").string(); }
@@ -387,6 +406,7 @@ bool change_disk_memory(const std::function<void(DiskMemory&)>& change) {
         fs::remove(older_disks_file(), ec);
         fs::remove(older_backup_disks_file(), ec);
     }
+    remove_unfinished_memories();
     return true;
 }
 

@@ -329,6 +329,12 @@ TEST_F(DiskAwayTest, AWriterKilledAtTheRenameLeavesTheMemoryWhole) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{mount});
         EXPECT_EQ(db::disk_memory_trouble(), "");
+        // what it left is gone at the next write
+        const std::string left = db::disk_memory_file() + ".new-" + std::to_string(child);
+        EXPECT_TRUE(fs::exists(left));
+        db::change_disk_memory([](db::DiskMemory& m) { m.disks.push_back("/media/next"); });
+        EXPECT_FALSE(fs::exists(left));
+        db::change_disk_memory([](db::DiskMemory& m) { m.disks.pop_back(); });
     }
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
