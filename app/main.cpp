@@ -28,6 +28,7 @@
 #include "form/core/frmFRIST.h"
 #include "form/domain/till.h"
 #include "platform/db/database.h"
+#include "platform/db/disk_memory.h"
 #include "platform/ui/msgbox.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tavrin: %s\n", said.c_str());
             return 1;
         }
+        if (const std::string trouble = db::disk_memory_trouble(); !trouble.empty())
+            std::fprintf(stderr, "tavrin: %s.\n", trouble.c_str());
         install_shipped_templates();
         db_connect();  // the windows rendered show the shop's data
         if (argc != 4) {
@@ -151,6 +154,8 @@ int main(int argc, char** argv) {
     // folder of the shop on a disk that is away, is said before anything is
     // made: no template copied, no till's lock taken beside the database.
     end_on_missing_database();
+    // a memory of the disks that cannot be kept is said, and the shop opens
+    say_disk_memory_trouble();
     install_shipped_templates();
     const std::string till = till::till_name();
     till::TillClaim claim(till::till_lock_folder(source_database_file(), db::data_dir()), till);

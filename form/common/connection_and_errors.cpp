@@ -88,6 +88,11 @@ void end_on_missing_database() {
     }
 }
 
+void say_disk_memory_trouble() {
+    if (const std::string trouble = db::disk_memory_trouble(); !trouble.empty())
+        ui::msgbox(trouble + ".", ui::OkOnly + ui::Exclamation, "tavrin");
+}
+
 std::string no_shop_yet_message() {
     return "No shop is set up for this user yet: no data source \"" + g_dsn + "\" is registered (" +
            db::user_odbc_ini() + ", " + db::system_odbc_ini() +

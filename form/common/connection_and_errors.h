@@ -58,6 +58,10 @@ void end_on_missing_database();
 // a folder the start writes into on a disk that is away ("" when neither):
 // also what `tavrin --screenshot` refuses on, before it writes a template.
 std::string missing_or_away_shop_words();
+// At the start, once the shop's folders were looked at: where the program's
+// memory of the disks cannot be read or kept (db::disk_memory_trouble), a
+// box says so with its file and the fix; the start goes on.
+void say_disk_memory_trouble();
 // "No shop is set up for this user yet: ...": what the start says where the
 // data source is not registered, with the command that makes the shop.
 std::string no_shop_yet_message();

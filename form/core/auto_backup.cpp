@@ -1,6 +1,8 @@
 #include "form/core/auto_backup.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -8,24 +10,12 @@
 #include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/core/frmmen.h"
-#include "form/settings/frmbackup.h"
 #include "platform/db/disk.h"
+#include "platform/server/auto_backup_clock.h"
 #include "platform/server/backup.h"
 #include "platform/server/server.h"
 #include "platform/rt/text.h"
 #include "platform/ui/ui.h"
-
-namespace {
-// The pause after a failed automatic backup before it is tried again.
-constexpr int kRetryPauseSeconds = 5 * 60;
-
-rt::DateTime later(const rt::DateTime& t, int seconds) {
-    const int s = t.time.seconds() + seconds;
-    rt::DateTime r{t.date.add_days(s / 86400), {}};
-    r.time = {(s % 86400) / 3600, (s % 3600) / 60, s % 60};
-    return r;
-}
-}  // namespace
 
 void remove_backup_leftovers() {
     auto rs = database::conn().read("select Backup1, backup2 from setting_backup ORDER BY srno DESC");
@@ -40,10 +30,26 @@ std::string unseen_backup_file() {
 }
 
 std::string unseen_backup_message() {
-    std::ifstream in(unseen_backup_file());
-    std::string line;
-    std::getline(in, line);
-    return line;
+    const std::string file = unseen_backup_file();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "";
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    // one line, as the program writes it; anything else (a cut, a disk
+    // fault, an edit) is set aside and said, never an empty red line
+    constexpr std::string_view kStart = "The automatic backup of ";
+    const bool whole = text.size() > kStart.size() + 1 && text.compare(0, kStart.size(), kStart) == 0 &&
+                       text.back() == '\n' &&
+                       std::none_of(text.begin(), text.end() - 1, [](char ch) {
+                           return static_cast<unsigned char>(ch) < 0x20 && ch != '\t';
+                       });
+    if (whole) return text.substr(0, text.size() - 1);
+    const std::string aside = db::set_aside_name(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    return "A note of an automatic backup that nobody saw, " + file + ", could not be read" +
+           (ec ? std::string() : ": it is set aside as " + aside) +
+           ". Look at the backup folders, or make a backup now (Backup)";
 }
 
 void keep_unseen_backup_message(const std::string& text) {
@@ -59,89 +65,48 @@ void keep_unseen_backup_message(const std::string& text) {
 void timbackup_tick() {
     class frmmen& main_window = frmmen();
     ui::Timer& timbackup = main_window.timbackup;
-    ui::Label& labtime = main_window.labtime;
-    ui::Label& labtime_backup = main_window.labtime_backup;
+    server::AutoBackupClock& clock = main_window.backup_clock;
 
     const rt::DateTime tick = rt::now();
-    auto rs = database::conn().query("select * from setting_backup ORDER BY srno DESC");
-    labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
-    if (rs.eof()) {
+    main_window.labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
+    const server::AutoBackupDue due = clock.due(database::conn(), tick);
+    if (due.at) main_window.labtime_backup.setCaption(rt::format_time(*due.at, "hh:mm:ss"));
+    switch (due.step) {
+    case server::AutoBackupStep::Wait:
+        return;
+    case server::AutoBackupStep::Stop:
         timbackup.setEnabled(false);
         return;
-    }
-    // the newest options as stored: a column left empty (NULL, as another
-    // tool may write it) is empty, and without a time the automatic backup
-    // has nothing to wait for: the timer stops quietly
-    const db::Value& at = rs.field("auto_time");
-    if (at.is_null() || rt::trim(at.raw()).empty()) {
-        rs.close();
+    case server::AutoBackupStep::UnreadableTime:
+        // a time it cannot read (another tool wrote "noon") is said once and
+        // the timer stops, as with no time: a box every second would block
+        // the till; once for each time stored (the clock starts again after
+        // the settings window, which need not have changed it)
         timbackup.setEnabled(false);
-        return;
-    }
-    // a time it cannot read (another tool wrote "noon") is said once and the
-    // timer stops, as with no time: a box every second would block the till
-    std::optional<rt::Time> when;
-    try {
-        when = at.datetime().time;
-    } catch (const rt::Error&) {
-    }
-    if (!when) {
-        const std::string stored = at.raw();
-        rs.close();
-        timbackup.setEnabled(false);
-        // once for each time stored: the clock starts again after the
-        // settings window, which need not have changed it
-        if (stored == main_window.unreadable_backup_time_said) return;
-        main_window.unreadable_backup_time_said = stored;
-        ui::msgbox("The automatic backup time \"" + stored +
+        if (due.stored_time == main_window.unreadable_backup_time_said) return;
+        main_window.unreadable_backup_time_said = due.stored_time;
+        ui::msgbox("The automatic backup time \"" + due.stored_time +
                        "\" cannot be read as a time: no automatic backup is made until a time is saved "
                        "(Settings, Backup)",
                    ui::OkOnly + ui::Exclamation, "Backup");
         return;
+    case server::AutoBackupStep::BackUp:
+        break;
     }
-    labtime_backup.setCaption(rt::format_time(*when, "hh:mm:ss"));
-    const std::string auto_bak = rs.field("Auto_bak").text_or();
-    const std::string kept = rs.field("Auto_file").text_or();
-    // the folders saved last (a folder picked in the backup window is for
-    // that window's own backups)
-    const std::string folder = rs.field("Backup1").text_or();
-    const std::string folder2 = rs.field("Backup2").text_or();
-    rs.close();
-
-    auto today_done = database::conn().read("select * from backup_coun where date >= ?",
-                                  rt::format_date(tick.date, "yyyy/mm/dd"));
-    const bool done_today = !today_done.eof();
-    today_done.close();
-    if (done_today) {
-        timbackup.setEnabled(false);
-        return;
-    }
-    if (labtime.Caption() < labtime_backup.Caption()) return;
-    // a failed backup waits a few minutes before it is tried again
-    if (main_window.backup_retry_at && tick < *main_window.backup_retry_at) return;
 
     // The time has come: from here on nothing is reported and the timer
-    // stops whatever happens.
-    if (auto_bak.empty() || auto_bak[0] != '1') {
-        timbackup.setEnabled(false);
-        return;
-    }
+    // stops once the day is done.
     try {
-        // the manual backup window's first (hidden) load says when the
-        // first folder is missing
-        try {
-            frmbackup();
-        } catch (const rt::Error&) {
-        }
-        server::AutoBackup job{folder, kept, labtime_backup.Caption(), session::current().user(), tick, folder2};
-        const server::Outcome out = server::auto_backup(database::conn(), job);
+        const server::Outcome out = clock.run(database::conn(), due, session::current().user(), tick);
+        const std::string& folder = due.job.folder;
+        const std::string& folder2 = due.job.folder2;
         const bool in1 = out.done, in2 = !out.copies.empty();
         if (in1 || in2)
             main_window.labcou.setCaption(
                 database::conn().scalar("select max(srno) from backup_coun").text_or());
         // the folders and why, as the sale's backup says them (the second
-        // is asked only where the first could not take it); a failure that
-        // is no folder's is said as before
+        // is asked where the first could not take it, or took it on the
+        // database's disk); a failure that is no folder's is said as before
         const bool made = in1 || in2;
         const bool asked2 = in2 || std::any_of(out.failed.begin(), out.failed.end(), [&](const auto& f) {
                                 return f.folder == folder2;
@@ -158,18 +123,16 @@ void timbackup_tick() {
             main_window.say_backup(text, false);
             keep_unseen_backup_message("");
         } else {
-            // said whole, and kept until someone has seen it (the owner may
-            // be away from the counter at this hour), at the next start too
-            main_window.say_backup(text, true);
+            // said whole as the automatic backup's, and kept until someone
+            // has seen it (the owner may be away from the counter at this
+            // hour), at the next start too
+            main_window.say_backup("Automatic backup: " + text, true);
             keep_unseen_backup_message("The automatic backup of " + rt::short_date(tick.date) + " at " +
-                                       labtime_backup.Caption() + " was not seen: " + text);
+                                       due.job.backup_time + " was not seen: " + text);
         }
-        if (!in1 && !in2) {
-            // the day is not done: the timer stays on and tries again
-            main_window.backup_retry_at = later(tick, kRetryPauseSeconds);
-            return;
-        }
-        main_window.backup_retry_at.reset();
+        // the day is not done: the timer stays on and tries again after
+        // the clock's pause
+        if (!made) return;
     } catch (const rt::Error&) {
     }
     timbackup.setEnabled(false);

@@ -216,13 +216,14 @@ void frmmen::Form_Load() {
     const auto shop = shop::reread_shop();
     show_shop_name(labname, BlankName::Shown);
     setBackColor(kBack);
+    // an automatic backup's message that nobody saw before the program
+    // was closed (before any box of the load: the backup's clock may tick
+    // meanwhile, and what it says then is newer)
+    if (const std::string unseen = unseen_backup_message(); !unseen.empty()) say_backup(unseen, true);
     if (installed_pos_printer(*shop).empty()) ui::msgbox(kSetPrinter, ui::OkOnly);
     stock_snapshot::stock_snapshot();
     cmdtotal_value.setVisible(frmchack().lv.Count() != 0);
     cmdunbalance.setVisible(frmunbalance().lvunbalance.Count() != 0);
-    // an automatic backup's message that nobody saw before the program
-    // was closed
-    if (const std::string unseen = unseen_backup_message(); !unseen.empty()) say_backup(unseen, true);
     // what a backup killed midway left in the backup folders, once the
     // window is up
     ui::post_idle([] {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/rt/datetime.h"
+#include "platform/server/auto_backup_clock.h"
 // The main window: the home of the running program. Its buttons and
 // pictures are the menu; it shows the session's user (`labusername`),
 // the shop name (`labname`), its geometry, the shared button pictures
@@ -90,9 +91,9 @@ public:
     // the shared button pictures, by key
     ui::ImageList imlist{this, "imlist", 96, 48};
 
-    // After a failed automatic backup: the moment from which the timer may
-    // try it again (none while no backup has failed in this run).
-    std::optional<rt::DateTime> backup_retry_at;
+    // The automatic backup's clock (when it is due, the pause after a
+    // failed try, where the last one went), asked at each tick.
+    server::AutoBackupClock backup_clock;
     // an automatic backup time that cannot be read, once it was said
     std::string unreadable_backup_time_said;
 

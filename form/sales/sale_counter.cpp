@@ -88,9 +88,15 @@ InvoiceBackupRun invoice_backup_if_on(const std::string& pending_number, const r
                 run.trouble = "This sale was " + server::copies_words(b.folder1, in1, b.folder2, in2, out, false);
             return run;
         }
+        // a disk that is away: mount it, or choose another folder (or
+        // forget a disk gone for good)
+        const std::string ways = server::away_ways_out(out);
         run.trouble = "Backup " + failed + ": this sale was " +
-                      (in1 || in2 ? server::copies_words(b.folder1, in1, b.folder2, in2, out, true) : "not backed up");
-        if (!in1 && !in2) run.no_copy = "No copy of this sale was made: backup " + failed + ". " + kSaleSaved;
+                      (in1 || in2 ? server::copies_words(b.folder1, in1, b.folder2, in2, out, true) : "not backed up") +
+                      (ways.empty() ? "" : ". " + ways);
+        if (!in1 && !in2)
+            run.no_copy = "No copy of this sale was made: backup " + failed + ". " + kSaleSaved +
+                          (ways.empty() ? "" : " " + ways + ".");
     } catch (const rt::Error& e) {
         run.trouble = "This sale was not backed up";
         const std::string why = e.description.empty() ? rt::standard_description(e.number) : e.description;

@@ -1,6 +1,7 @@
 #include "form/settings/frmbackup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "form/common/connection_and_errors.h"
@@ -74,6 +75,7 @@ frmbackup::frmbackup() : Form("frmbackup") {
     dri.on_Change(this, &frmbackup::dri_Change);
     Dir.on_Change(this, &frmbackup::Dir_Change);
     labbackup1.on_Change(this, &frmbackup::labbackup1_Change);
+    labmessage.on_Change(this, &frmbackup::labmessage_Change);
     tt.on_Timer(this, &frmbackup::tt_Timer);
     cmdexit.on_Click(this, &frmbackup::cmdexit_Click);
 }
@@ -188,6 +190,17 @@ void frmbackup::Form_Activate() {
     labmessage.Move(labmessage1.Left() + labmessage1.Width() + 50, labmessage1.Top(),
                     std::max(labmessage.Width(), cndprint.Left() - 200 - (labmessage1.Left() + labmessage1.Width() + 50)),
                     labmessage.Height());
+    labmessage_Change();
+}
+
+// The message as high as its words need (a folder missed with the ways out
+// of a disk that is away takes three lines), growing upwards from its row.
+void frmbackup::labmessage_Change() {
+    constexpr float kLine = 315;
+    const float width = std::max(1.0f, labmessage.Width());
+    const int lines = std::clamp(int(std::ceil(labmessage.CaptionWidth(labmessage.Caption()) / width)), 1, 4);
+    const float bottom = labmessage1.Top() + labmessage1.Height();
+    labmessage.Move(labmessage.Left(), bottom - lines * kLine, labmessage.Width(), lines * kLine);
 }
 
 // "BACKUP 1": the user is logged out first (the data source is stopped for

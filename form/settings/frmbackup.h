@@ -68,6 +68,7 @@ private:
     void dri_Change();
     void Dir_Change();
     void labbackup1_Change();
+    void labmessage_Change();
     void tt_Timer();
     void cmdexit_Click();
 

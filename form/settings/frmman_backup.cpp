@@ -1,5 +1,7 @@
 #include "form/settings/frmman_backup.h"
 
+#include <algorithm>
+
 #include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -81,9 +83,13 @@ void frmman_backup::t1_Timer() {
     if (pb1.Value() == 80) {
         server::ExitBackup job{labpath.Caption(), labnow.Caption(), session::current().user(), rt::now(), folder2_};
         const server::Outcome out = server::exit_backup(database::conn(), job);
-        // (the second folder is asked only where the first did not take it)
-        say_backup_missed(server::missed_words(job.folder, out.done, out.done ? "" : job.folder2,
-                                               !out.copies.empty(), out, server::backup_room(database::conn())),
+        // (the second folder is asked where the first did not take it, or
+        // took it on the database's disk)
+        const bool asked2 = !out.copies.empty() || std::any_of(out.failed.begin(), out.failed.end(), [&](const auto& f) {
+                                return f.folder == job.folder2;
+                            });
+        say_backup_missed(server::missed_words(job.folder, out.done, asked2 ? job.folder2 : "", !out.copies.empty(),
+                                               out, server::backup_room(database::conn())),
                           out.errors);
     }
 }

@@ -41,6 +41,27 @@ std::string root_dir() {
     return std::string(home ? home : "/tmp") + "/.local/share/tavrin";
 }
 std::string data_dir() { return root_dir() + "/data"; }
+
+std::string home_data_dir() {
+    const char* home = std::getenv("HOME");
+    if (!home || *home != '/') return "";
+    return (fs::path(home) / ".local/share/tavrin/data").lexically_normal().string();
+}
+
+bool own_home_folder(const std::string& folder) {
+    const char* home = std::getenv("HOME");
+    const std::string own = home_data_dir();
+    if (own.empty()) return false;
+    const std::string at = fs::path(folder).lexically_normal().string();
+    const std::string base = fs::path(home).lexically_normal().string();
+    // the data folder or one above it, inside the home folder (never the
+    // home folder itself)
+    const auto inside = [](const std::string& path, const std::string& top) {
+        return path.size() > top.size() && path.compare(0, top.size(), top) == 0 &&
+               (top.back() == '/' || path[top.size()] == '/');
+    };
+    return (at == own || inside(own, at)) && inside(at, base);
+}
 std::string database_file() { return data_dir() + "/tavrin.db"; }
 
 std::string shop_database_file(const std::string& dsn) {
@@ -65,8 +86,9 @@ std::string shop_database_file(const std::string& dsn) {
     return ec ? source.database : file.string();
 }
 std::string missing_database_fix() {
-    return "Make the disk or folder that holds it reachable again, or restore the shop there (tavrin-setup "
-           "--restore BACKUP).";
+    return "If it is on a disk that is not mounted now, mount that disk (plug it in) and start the program again: "
+           "the shop is as it was. Only where the file itself is lost, its disk mounted, put the newest backup back "
+           "there (tavrin-setup --restore BACKUP).";
 }
 std::string report_dir() { return root_dir() + "/Report"; }
 

@@ -15,6 +15,15 @@ namespace db {
 // $TAVRIN_ROOT, or ~/.local/share/tavrin when unset.
 std::string root_dir();
 std::string data_dir();        // root/data
+// The program's own default data folder under the user's home,
+// ~/.local/share/tavrin/data ("" without a home).
+std::string home_data_dir();
+// Whether `folder` is that folder or one above it inside the home folder
+// (~/.local, ~/.local/share, ...): the program's own, which a first set-up
+// and a new shop make where missing. A home's own folders are never the
+// mount point of a disk; any other missing folder on the shop file's path
+// may be a disk that is away.
+bool own_home_folder(const std::string& folder);
 std::string database_file();   // root/data/tavrin.db
 // The shop's database file as the program opens it, for the set-up
 // command's work on the file itself (--check, --restore): the SQLite file

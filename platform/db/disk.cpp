@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/db/data_source.h"
+#include "platform/db/disk_memory.h"
 
 namespace fs = std::filesystem;
 
@@ -64,81 +65,21 @@ bool under(const std::string& path, const std::string& mount) {
     return path.compare(0, mount.size(), mount) == 0 && (path.size() == mount.size() || path[mount.size()] == '/');
 }
 
-bool keep_lines(const std::string& file, const std::vector<std::string>& lines) {
-    const std::string temp = file + ".new-" + std::to_string(::getpid());
-    {
-        const mode_t old = ::umask(077);
-        std::ofstream out(temp, std::ios::trunc);
-        ::umask(old);
-        if (!out) return false;
-        for (const std::string& line : lines) out << line << '\n';
-        if (!out.flush()) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 bool listed(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-// A remembered line as the folder it names: a line written by hand or on
-// another system may end in a "/", a blank or a carriage return.
-std::string remembered_line(std::string line) {
+// A mount point as given (by hand, on the command line) as the folder it
+// names: a "/", a blank or a carriage return after it is not part of it.
+std::string given_mount(std::string line) {
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     while (line.size() > 1 && line.back() == '/') line.pop_back();
     return line;
 }
 
-std::vector<std::string> remembered() {
-    std::vector<std::string> out;
-    std::ifstream in(disks_file());
-    std::string line;
-    while (std::getline(in, line)) {
-        line = remembered_line(line);
-        if (!line.empty() && line[0] == '/' && !listed(out, line)) out.push_back(line);
-    }
-    return out;
-}
-
-// Writes the list anew; a memory that cannot be written is left as it
-// was: the shop's work goes on.
-void keep(const std::vector<std::string>& mounts) {
-    keep_lines(disks_file(), mounts);
-}
-
-// Held while the memory is read and written again: two programs that each
-// add a disk at once keep both (the second reads what the first wrote).
-// The lock is on the folder the memory is in (the file itself is replaced
-// by each write), so no file of its own is left there. A lock that cannot
-// be had (a folder that is not there, a network folder) is gone without.
-class MemoryLock {
-public:
-    MemoryLock() {
-        fd_ = ::open(fs::path(disks_file()).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~MemoryLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    MemoryLock(const MemoryLock&) = delete;
-    MemoryLock& operator=(const MemoryLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
+std::vector<std::string> remembered() { return disk_memory().disks; }
 
 // The mount point of the file system the folder is on now.
 std::string mount_of(const std::string& real, const MountFacts& facts) {
@@ -192,7 +133,7 @@ MountFacts mount_facts() {
 
 void set_mount_facts(std::optional<MountFacts> facts) { injected() = std::move(facts); }
 
-std::string disks_file() { return (fs::path(user_odbc_ini()).parent_path() / ".tavrin-disks").string(); }
+std::string disks_file() { return disk_memory_file(); }
 
 std::optional<DiskAway> disk_away(const std::string& folder) {
     return away_in(folder, real_path(folder), mount_facts(), remembered());
@@ -210,40 +151,61 @@ std::optional<DiskAway> use_folder(const std::string& folder) {
     const std::string mount = mount_of(real, facts);
     const bool add = mount != "/" && !in_fstab(mount) && !listed(known, mount);
     if (!add && std::none_of(known.begin(), known.end(), in_fstab)) return std::nullopt;
-    const MemoryLock lock;
-    known = remembered();  // as another program may have left it meanwhile
-    std::vector<std::string> kept;
-    for (const std::string& m : known)
-        if (!in_fstab(m)) kept.push_back(m);
-    if (add && !listed(kept, mount)) kept.push_back(mount);
-    if (kept != known) keep(kept);
+    // (as another program may have left it meanwhile)
+    change_disk_memory([&](DiskMemory& m) {
+        std::vector<std::string> kept;
+        for (const std::string& d : m.disks)
+            if (!in_fstab(d)) kept.push_back(d);
+        if (add && !listed(kept, mount)) kept.push_back(mount);
+        m.disks = kept;
+    });
     return std::nullopt;
 }
 
 void forget_disks_above(const std::string& folder) {
     const MountFacts facts = mount_facts();
     const std::string real = real_path(folder);
-    const MemoryLock lock;
-    std::vector<std::string> known = remembered(), kept;
-    for (const std::string& m : known)
-        if (!under(real, m) || listed(facts.mounted, m)) kept.push_back(m);
     const std::string mount = mount_of(real, facts);
-    if (mount != "/" && !listed(facts.configured, mount) && !listed(kept, mount)) kept.push_back(mount);
-    if (kept != known) keep(kept);
+    change_disk_memory([&](DiskMemory& m) {
+        std::vector<std::string> kept;
+        for (const std::string& d : m.disks)
+            if (!under(real, d) || listed(facts.mounted, d)) kept.push_back(d);
+        if (mount != "/" && !listed(facts.configured, mount) && !listed(kept, mount)) kept.push_back(mount);
+        m.disks = kept;
+    });
 }
 
-bool forget_disk(const std::string& mount_point) {
-    const std::string real = real_path(remembered_line(mount_point));
-    const MemoryLock lock;
-    std::vector<std::string> known = remembered(), kept;
-    for (const std::string& m : known)
-        if (m != real && m != remembered_line(mount_point)) kept.push_back(m);
-    if (kept == known) return false;
-    keep(kept);
-    return true;
+ForgottenDisk forget_disk(const std::string& mount_point) {
+    const std::string given = given_mount(mount_point), real = real_path(given);
+    ForgottenDisk forgotten;
+    // (the PC's own root is no disk the program remembers)
+    if (given.empty() || real == "/") return forgotten;
+    const bool written = change_disk_memory([&](DiskMemory& m) {
+        forgotten = {};
+        std::vector<std::string> kept;
+        for (const std::string& d : m.disks) {
+            if (d == real || d == given) forgotten.disk = true;
+            else kept.push_back(d);
+        }
+        m.disks = kept;
+        // every backup folder seen on that disk: under its mount point, or
+        // seen on a disk mounted there
+        std::vector<BackupFolderSeen> folders;
+        for (const BackupFolderSeen& b : m.backup_folders) {
+            if (under(b.folder, real) || under(b.folder, given) || b.mount_point == real || b.mount_point == given)
+                forgotten.backup_folders.push_back(b.folder);
+            else
+                folders.push_back(b);
+        }
+        m.backup_folders = folders;
+    });
+    forgotten.written = written;
+    return forgotten;
 }
 
 std::vector<std::string> remembered_disks() { return remembered(); }
+
+std::string mount_point_of(const std::string& folder) { return mount_of(real_path(folder), mount_facts()); }
 
 std::string missing_folder(const std::string& file) {
     std::error_code ec;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/disk_memory.h"
+
 namespace db {
 
 // What the check reads of the system: the mount points of the file systems
@@ -32,17 +34,24 @@ MountFacts mount_facts();
 // system's (none: the system's again).
 void set_mount_facts(std::optional<MountFacts> facts);
 
-// The mount points remembered: `.tavrin-disks` beside the user's odbc.ini
-// (user_odbc_ini: ~/.tavrin-disks), one a line (a "/" or a carriage return
-// at its end read as the folder it names). Programs that add to it at once
-// keep each other's lines (a lock on its folder, held while it is read and
-// written again).
-std::string disks_file();
+// The mount points remembered are kept in the program's one memory of the
+// disks (disk_memory.h: ~/.tavrin-disk-memory beside the user's odbc.ini),
+// with the disks the backup folders were seen on. Programs that add to it
+// at once keep each other's changes.
+std::string disks_file();  // disk_memory_file()
 // The mount points remembered now.
 std::vector<std::string> remembered_disks();
 // A disk gone for good (tavrin-setup --forget-disk): its mount point is no
-// longer remembered. False when it was not.
-bool forget_disk(const std::string& mount_point);
+// longer remembered, nor is any backup folder seen on it (under that mount
+// point, or on a disk mounted there): each such folder is taken as it is
+// at its next use.
+struct ForgottenDisk {
+    bool disk = false;                        // the mount point was remembered
+    std::vector<std::string> backup_folders;  // the backup folders forgotten with it
+    bool written = true;                      // false: the memory could not be written
+    bool any() const { return disk || !backup_folders.empty(); }
+};
+ForgottenDisk forget_disk(const std::string& mount_point);
 
 // A folder on a disk that is away: the folder asked about and the mount
 // point its disk belongs at, where nothing is mounted now.
@@ -62,12 +71,6 @@ std::optional<DiskAway> use_folder(const std::string& folder);
 // disk it is on now remembered. One that /etc/fstab names stays.
 void forget_disks_above(const std::string& folder);
 
-// Writes a small file of the user's (one of the program's memories) anew:
-// its lines through a file of its own, owner-only, then renamed over it, so
-// a program reading meanwhile finds the old text or the new. False, and
-// the file as it was, where it cannot be written.
-bool keep_lines(const std::string& file, const std::vector<std::string>& lines);
-
 // The folder's path without links, absolute, with no trailing separator
 // (a part that is not there is kept as named): how a folder is compared
 // with a mount point or remembered.
@@ -75,6 +78,10 @@ std::string real_path(const std::string& folder);
 // Whether `path` is the mount point `mount` or lies under it (both as
 // real_path gives them).
 bool under(const std::string& path, const std::string& mount);
+
+// The mount point of the file system a folder is on now (of the nearest
+// folder of its path that is there): "/" for the PC's root.
+std::string mount_point_of(const std::string& folder);
 
 // The first folder on the path to `file` that is not there ("" when the
 // file's folder is there): where the data source names a file, a disk or

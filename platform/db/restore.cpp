@@ -259,7 +259,19 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     // only a move to another disk asked for by name, or a restore for a
     // user with no data source yet (into the data folder), makes it.
     const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
+    const bool made_here = !fs::is_directory(data, ec);
+    // The disk the restored file lands on, said before anything is written
+    // there.
+    const std::string mount = mount_point_of(data.string());
+    const std::string on_disk = mount == "/" ? std::string("on the disk mounted at /, this PC's own disk")
+                                             : "on the disk mounted at " + mount;
+    bool said_where = false;
+    const auto say_where = [&] {
+        if (!said_where) out << "tavrin-setup: restoring into " << db.string() << ", " << on_disk << "\n";
+        said_where = true;
+    };
     if ((first || disk == RestoreDisk::New) && !fs::is_directory(data, ec)) {
+        say_where();
         const std::string gone = missing_folder(db.string());
         fs::create_directories(data, ec);
         if (!fs::is_directory(data, ec))
@@ -281,6 +293,20 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                           " --new-disk.) Nothing was replaced.",
                       2};
     }
+    // An empty folder that is no mount point now cannot be told from the
+    // mount point of a disk that is not mounted (one mounted by hand, which
+    // the program may never have seen): a shop restored there would be
+    // hidden once that disk is mounted. The shop put there on purpose says
+    // so, as a move to another disk does (the program's own data folder in
+    // the home, never a mount point, and a folder this restore made, aside).
+    if (disk != RestoreDisk::New && !made_here && !fs::exists(db, ec) && fs::is_empty(data, ec) && !ec &&
+        mount != real_path(data.string()) && !own_home_folder(data.string()))
+        throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is empty, " +
+                          on_disk + ": it may be the mount point of the shop's disk, not mounted now, which would "
+                          "hide a shop restored there once it is mounted. Mount the shop's disk (plug it in), then "
+                          "run tavrin-setup again. To put the shop in that folder " + on_disk + " on purpose: "
+                          "tavrin-setup --restore " + backup + " --new-disk. Nothing was replaced.",
+                      2};
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
         throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
     // what an interrupted copy or restore left beside the database
@@ -288,6 +314,7 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
 
     // put the backup together beside the database, and check it before
     // anything is replaced
+    say_where();
     WorkFolder work(data);
     const fs::path restored = work.path() / "tavrin.db";
     copy_owner_only(main, restored);

@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/damage.h"
 #include "platform/db/disk.h"
+#include "platform/db/disk_memory.h"
 #include "platform/db/data_source.h"
 #include "platform/db/number_bounds.h"
 #include "platform/db/password.h"
@@ -252,16 +253,30 @@ int check_command(std::ostream& out, std::ostream& err) {
 
 
 int forget_disk_command(const std::string& mount_point, std::ostream& out, std::ostream& err) {
-    if (forget_disk(mount_point)) {
-        out << "tavrin-setup: forgot the disk at " << mount_point << " (" << disks_file()
-            << "): a folder under it that is there is used as a folder of this PC's own disk\n";
+    const ForgottenDisk forgotten = forget_disk(mount_point);
+    if (forgotten.any() && forgotten.written) {
+        out << "tavrin-setup: forgot the disk at " << mount_point << " (" << disks_file() << ")";
+        if (!forgotten.backup_folders.empty()) {
+            out << (forgotten.disk ? ", and the backup folder" : ": the backup folder")
+                << (forgotten.backup_folders.size() == 1 ? " " : "s ");
+            for (std::size_t i = 0; i < forgotten.backup_folders.size(); ++i)
+                out << (i ? ", " : "") << forgotten.backup_folders[i];
+            out << " seen on it";
+        }
+        out << ": a folder under it that is there is used as a folder of this PC's own disk"
+            << (forgotten.backup_folders.empty() ? "" : ", and a backup goes into it again") << "\n";
         return 0;
+    }
+    if (forgotten.any()) {
+        err << "tavrin-setup: the disk at " << mount_point << " was not forgotten: " << disk_memory_trouble()
+            << ".\n";
+        return 1;
     }
     const std::vector<std::string> known = remembered_disks();
     std::string listed;
     for (const std::string& m : known) listed += (listed.empty() ? "" : ", ") + m;
     err << "tavrin-setup: no disk at " << mount_point << " is remembered (" << disks_file() << ": "
-        << (listed.empty() ? std::string("none") : listed) << "); nothing was changed";
+        << (listed.empty() ? std::string("none") : listed) << "), nor a backup folder on it; nothing was changed";
     std::string bare = mount_point;
     while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
     const std::vector<std::string> configured = mount_facts().configured;
@@ -272,7 +287,27 @@ int forget_disk_command(const std::string& mount_point, std::ostream& out, std::
     return 1;
 }
 
+namespace {
+int run_setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+}  // namespace
+
+// Every command says, after its own words, what keeps the program's memory
+// of the disks from being read or kept, and goes on; --check counts it as
+// a fault found.
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int status = run_setup_command(args, out, err);
+    const bool help = std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; });
+    if (help) return status;
+    if (const std::string trouble = disk_memory_trouble(); !trouble.empty()) {
+        err << "tavrin-setup: " << trouble << ".\n";
+        if (!args.empty() && args[0] == "--check" && status == 0) status = 1;
+    }
+    return status;
+}
+
+namespace {
+
+int run_setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool if_missing = false, new_shop = false;
     if (!args.empty() && args[0] == "--reset-password") {
         if (args.size() != 2 || args[1].empty()) {
@@ -322,14 +357,17 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                it has not had yet are applied to it in one go, after a copy of it\n"
                    "                (the program also does this at its start)\n"
                    "  --new-shop    a new, empty shop in the data folder where the data source names a\n"
-                   "                file that is not there; the data source then names the new shop\n"
-                   "                (refused while the data folder is not there: it may be on a disk\n"
-                   "                that is not mounted)\n"
+                   "                file that is not there; the data source then names the new shop.\n"
+                   "                The usual data folder in the home (~/.local/share/tavrin/data) is\n"
+                   "                made where missing; a $TAVRIN_ROOT folder that is not there is\n"
+                   "                refused: it may be on a disk that is not mounted\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
                    "  --forget-disk MOUNT-POINT  the disk that was mounted there is gone for good (the shop's\n"
-                   "                folder under it is on this PC's own disk now): the program no longer takes\n"
-                   "                that folder for one on a disk that is not mounted; nothing else changes\n"
+                   "                folder or a backup folder under it is on this PC's own disk now): the\n"
+                   "                program forgets it for the shop's folder and every backup folder seen on\n"
+                   "                it, and no longer takes them for folders of a disk that is not mounted;\n"
+                   "                nothing else changes\n"
                    "  --check       lists the stored rows of the database the data source \"tavrin\" opens\n"
                    "                that the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
@@ -342,12 +380,15 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                    "                tavrin_Data.MDF). The backup is checked and brought up to this program's\n"
                    "                schema first; the database it replaces is kept beside it, whole, as\n"
                    "                <its name>.before-restore (tavrin.db.before-restore).\n"
-                   "                Refused (exit status 2) while a tavrin program has the database open,\n"
-                   "                and where the disk the shop's folder was on is not mounted\n"
+                   "                Says first on which disk the copy lands. Refused (exit status 2) while\n"
+                   "                a tavrin program has the database open, where the disk the shop's\n"
+                   "                folder was on is not mounted, and where the file's folder is an empty\n"
+                   "                folder that may be the mount point of a disk not mounted\n"
                    "    --new-disk  the shop's folder is on another disk than before, on purpose: the\n"
-                   "                restore puts the shop there, making its folder where it is not there\n"
-                   "                (a disk /etc/fstab names must be mounted). Without it a folder of the\n"
-                   "                file's path that is not there is a disk or folder away (exit status 2)\n";
+                   "                restore puts the shop there, making its folder where it is not there,\n"
+                   "                or into it where it is empty (a disk /etc/fstab names must be mounted).\n"
+                   "                Without it a folder of the file's path that is not there is a disk or\n"
+                   "                folder away (exit status 2)\n";
             return 0;
         } else {
             err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --new-shop | "
@@ -417,16 +458,19 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
                 << " Nothing was created.";
             // (a new shop goes into the data folder: not where a disk is
             // away, nor where that folder is not there)
-            if (fs::is_directory(data_dir(), seen) && !disk_away(data_dir()))
+            if ((fs::is_directory(data_dir(), seen) || own_home_folder(missing_folder(database_file()))) &&
+                !disk_away(data_dir()))
                 err << " To start a new, empty shop in " << data_dir() << " instead: tavrin-setup --new-shop";
             err << "\n";
             return 2;
         }
         // a new shop over a registered one goes into a folder that is there:
         // one that is not may be a disk that is away (only a first set-up
-        // makes the shop's folders)
+        // makes the shop's folders), but for the program's own default data
+        // folder under the home and the folders above it there, which are
+        // never a disk's mount point
         if (!named.empty() && new_shop)
-            if (const std::string gone = missing_folder(file); !gone.empty()) {
+            if (const std::string gone = missing_folder(file); !gone.empty() && !own_home_folder(gone)) {
                 err << "tavrin-setup: The new shop " << file << " is not made: " << missing_folder_words(gone)
                     << kRunSetUpAgain << " Nothing was created.\n";
                 return 2;
@@ -506,5 +550,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
         return 1;
     }
 }
+
+}  // namespace
 
 }  // namespace db

@@ -40,6 +40,16 @@ void check_name(const std::string& name) {
         throw rt::Error(52, "Bad file name or number: " + name, kBackupSource);
 }
 
+// A folder's failure with what the error tells of it.
+Outcome::FolderFailure failure_in(const std::string& folder, const rt::Error& e) {
+    Outcome::FolderFailure f{folder, os_error_of(e)};
+    if (const auto* in_folder_error = dynamic_cast<const FolderError*>(&e)) {
+        f.disk = in_folder_error->disk;
+        f.configured = in_folder_error->configured;
+    }
+    return f;
+}
+
 void log_done(db::Connection& c, Outcome& out, const LogRow& row) {
     try {
         write_backup_log(c, row);
@@ -60,7 +70,7 @@ void ready_folder(const std::string& folder, const std::string& database, Outcom
         throw FolderError(rt::ErrPathNotFound,
                           folder + " is on the disk of the shop's database now, where earlier backups found a disk "
                                    "of its own: that disk is not mounted",
-                          ENOMEDIUM);
+                          ENOMEDIUM, backup_folder_disk(folder));
     case DiskPlace::DatabaseDisk:
         if (std::find(out.on_database_disk.begin(), out.on_database_disk.end(), folder) == out.on_database_disk.end())
             out.on_database_disk.push_back(folder);
@@ -107,7 +117,7 @@ void copy_to_second(Outcome& out, const std::string& file, const std::string& fo
         }
         out.copies.push_back(copy);
     } catch (const rt::Error& e) {
-        out.failed.push_back({folder2, os_error_of(e)});
+        out.failed.push_back(failure_in(folder2, e));
         out.errors.push_back(e);
     }
 }
@@ -163,7 +173,7 @@ void offline_copies(db::Connection& c, const std::vector<std::string>& folders,
                     out.copies.push_back(dir);
                 }
             } catch (const rt::Error& e) {
-                out.failed.push_back({folders[i], os_error_of(e)});
+                out.failed.push_back(failure_in(folders[i], e));
                 out.errors.push_back(e);
             }
         }
@@ -216,7 +226,7 @@ Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
                 fs::remove(made, ec);
             }
             // (the folder's failure: not there, away, full, read-only ...)
-            if (os_error_of(e) != 0) out.failed.push_back({folder, os_error_of(e)});
+            if (os_error_of(e) != 0) out.failed.push_back(failure_in(folder, e));
             out.errors.push_back(e);
             return "";
         }
@@ -236,6 +246,11 @@ Outcome auto_backup(db::Connection& c, const AutoBackup& a) {
             taken_by = a.folder2;
         }
     }
+    // a first folder on the database's disk goes with that disk: a copy
+    // goes into the second folder as well
+    if (out.done && is_set(a.folder2) &&
+        std::find(out.on_database_disk.begin(), out.on_database_disk.end(), a.folder) != out.on_database_disk.end())
+        copy_to_second(out, out.made, a.folder2, database);
     if (taken_by.empty()) return out;
     rt::DateTime now = rt::now();
     log_done(c, out, {" Auto ", a.backup_time, date_text(now), time_text(now), taken_by,
@@ -262,7 +277,7 @@ bool make_dat(db::Connection& c, const std::string& folder, const std::string& n
         out.done = true;
         return true;
     } catch (const rt::Error& e) {
-        out.failed.push_back({folder, os_error_of(e)});
+        out.failed.push_back(failure_in(folder, e));
         out.errors.push_back(e);
         return false;
     }
@@ -349,10 +364,20 @@ Outcome offline_backup(db::Connection& c, const ManualBackup& b) {
 Outcome exit_backup(db::Connection& c, const ExitBackup& b) {
     OwnerOnlyFiles owner_only;
     Outcome out;
-    offline_copies(c, {b.folder}, b.stamp, out);
-    std::string logged_in = b.folder;
+    // a first folder on the database's disk goes with that disk: the copy
+    // goes into the second folder as well
+    bool both = false;
+    if (is_set(b.folder) && is_set(b.folder2)) {
+        try {
+            both = look_at_backup_folder(b.folder, database_path(c)) == DiskPlace::DatabaseDisk;
+        } catch (const rt::Error&) {
+        }
+    }
+    if (both) offline_copies(c, {b.folder, b.folder2}, b.stamp, out);
+    else offline_copies(c, {b.folder}, b.stamp, out);
+    std::string logged_in = out.done ? b.folder : b.folder2;
     // the first folder not set, or it could not take the copy: the second
-    if (!out.done && is_set(b.folder2) && (!is_set(b.folder) || !out.failed.empty())) {
+    if (!both && !out.done && is_set(b.folder2) && (!is_set(b.folder) || !out.failed.empty())) {
         offline_copies(c, {"", b.folder2}, b.stamp, out);
         logged_in = b.folder2;
     }
@@ -410,6 +435,21 @@ std::string copies_words(const std::string& folder1, bool in1, const std::string
            (same1 || same2 ? kOnDatabaseDisk : "");
 }
 
+std::string away_ways_out(const Outcome& out) {
+    std::vector<std::string> disks;
+    std::string said;
+    for (const auto& f : out.failed) {
+        if (f.os_error != ENOMEDIUM || f.disk.empty()) continue;
+        if (std::find(disks.begin(), disks.end(), f.disk) != disks.end()) continue;
+        disks.push_back(f.disk);
+        said += (said.empty() ? "" : ". ") + std::string("Mount the disk at ") + f.disk + " (plug it in)" +
+                (f.configured ? ", or choose another folder (Settings, Backup)"
+                              : ", or, where that disk is gone for good, choose another folder (Settings, Backup) "
+                                "or have the program forget it (tavrin-setup --forget-disk " + f.disk + ")");
+    }
+    return said;
+}
+
 std::string missed_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                          const Outcome& out, std::uintmax_t needed) {
     const std::string missed = folders_missed(folder1, in1, folder2, in2, out, needed);
@@ -419,8 +459,10 @@ std::string missed_words(const std::string& folder1, bool in1, const std::string
         words[0] = 'B';
         return words;
     }
+    const std::string ways = away_ways_out(out);
     return "Backup " + missed + ": " +
-           (in1 || in2 ? copies_words(folder1, in1, folder2, in2, out, true) : "no copy was made");
+           (in1 || in2 ? copies_words(folder1, in1, folder2, in2, out, true) : "no copy was made") +
+           (ways.empty() ? "" : ". " + ways);
 }
 
 }  // namespace server

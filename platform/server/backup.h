@@ -35,6 +35,10 @@ struct Outcome {
     struct FolderFailure {
         std::string folder;
         int os_error = 0;
+        // a folder on a disk that is away: that disk's mount point, and
+        // whether /etc/fstab names it
+        std::string disk = "";
+        bool configured = false;
     };
     std::vector<FolderFailure> failed;
     // Each backup folder that took the backup or its copy (or was about to)
@@ -58,7 +62,9 @@ void write_backup_log(db::Connection& c, const LogRow& row);
 // row is written. Where `folder` is not set or could not take the backup
 // (not there, on a disk that is away, read-only, full), it is made in
 // `folder2` the same way (in `copies`, logged under folder2; nothing is
-// deleted there).
+// deleted there). Where `folder` took it on the disk the shop's database
+// is on, a copy goes into `folder2` too (in `copies`), as the per-invoice
+// backup's does.
 struct AutoBackup {
     std::string folder;        // first backup folder
     std::string kept;          // kept count as stored ("0" to "10")
@@ -112,8 +118,9 @@ Outcome offline_backup(db::Connection& c, const ManualBackup& b);
 // (" End ", " backup ", today, now, folder, "tavrin_Data.MDF", user). Where
 // `folder` is not set or could not take the copy (not there, on a disk that
 // is away, read-only, full), the copy goes into <folder2>/<stamp> instead
-// (in `copies`, logged under folder2). With no folder set nothing is made
-// and nothing is reported.
+// (in `copies`, logged under folder2). Where `folder` is on the disk the
+// shop's database is on, the copy goes into <folder2>/<stamp> as well (in
+// `copies`). With no folder set nothing is made and nothing is reported.
 struct ExitBackup {
     std::string folder;
     std::string stamp;
@@ -132,6 +139,13 @@ Outcome exit_backup(db::Connection& c, const ExitBackup& b);
 // received a copy.
 std::string folders_missed(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                            const Outcome& out, std::uintmax_t needed);
+// The ways out of each folder missed because its disk is away: "Mount the
+// disk at /media/usb (plug it in), or, where that disk is gone for good,
+// choose another folder (Settings, Backup) or have the program forget it
+// (tavrin-setup --forget-disk /media/usb)" (a disk /etc/fstab names: mount
+// it, or choose another folder); one sentence a disk, apart by ". "; ""
+// when no folder was missed for that.
+std::string away_ways_out(const Outcome& out);
 // Whether a folder that received a copy (`in1`, `in2`) is on the disk the
 // shop's database is on (out.on_database_disk).
 bool on_database_disk(const std::string& folder1, bool in1, const std::string& folder2, bool in2, const Outcome& out);
@@ -143,7 +157,8 @@ bool on_database_disk(const std::string& folder1, bool in1, const std::string& f
 // on ..."). "" when no folder received one.
 std::string copies_words(const std::string& folder1, bool in1, const std::string& folder2, bool in2,
                          const Outcome& out, bool only);
-// The same as one sentence for a backup window: "Backup folder 1 /media/usb
+// The same as one sentence for a backup window (and the ways out of a disk
+// away after it, away_ways_out): "Backup folder 1 /media/usb
 // is read-only: backed up in folder 2 only", or, with no copy in any
 // folder, "Backup folder 1 ..., folder 2 ...: no copy was made"; with a
 // copy on the database's disk "Backed up in folder 1, on the same disk as

@@ -2,16 +2,12 @@
 // each backup folder was remembered on.
 #include "platform/server/backup_disk.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <sys/stat.h>
 
 #include "platform/db/disk.h"
-
-namespace fs = std::filesystem;
+#include "platform/db/disk_memory.h"
 
 namespace server {
 
@@ -22,37 +18,10 @@ std::vector<std::string>& stand_ins() {
     return roots;
 }
 
-struct Remembered {
-    unsigned long long device = 0;
-    bool apart = false;
-    std::string folder;
-};
-
-std::vector<Remembered> remembered() {
-    std::vector<Remembered> out;
-    std::ifstream in(backup_disks_file());
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream fields(line);
-        Remembered r;
-        int apart = 0;
-        if (!(fields >> r.device >> apart)) continue;
-        std::getline(fields >> std::ws, r.folder);
-        if (r.folder.empty() || r.folder[0] != '/') continue;
-        r.apart = apart == 1;
-        out.push_back(r);
-    }
-    return out;
-}
-
-// Writes the memory anew; one that cannot be written is left as it was:
-// the backup goes on.
-void keep(const std::vector<Remembered>& list) {
-    std::vector<std::string> lines;
-    for (const Remembered& r : list)
-        lines.push_back(std::to_string(r.device) + ' ' + (r.apart ? '1' : '0') + ' ' + r.folder);
-    db::keep_lines(backup_disks_file(), lines);
+const db::BackupFolderSeen* seen_in(const db::DiskMemory& m, const std::string& key) {
+    for (const db::BackupFolderSeen& b : m.backup_folders)
+        if (b.folder == key) return &b;
+    return nullptr;
 }
 
 DiskPlace place(const std::string& folder, const std::string& database, bool remember) {
@@ -60,15 +29,17 @@ DiskPlace place(const std::string& folder, const std::string& database, bool rem
     if (!mine || !its) return DiskPlace::Unknown;
     const bool same = *mine == *its;
     const std::string key = db::real_path(folder);
-    std::vector<Remembered> list = remembered();
-    auto found = list.end();
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->folder == key) found = it;
-    if (same && found != list.end() && found->apart && found->device != *mine) return DiskPlace::DiskLeft;
-    if (remember && (found == list.end() || found->device != *mine || found->apart == same)) {
-        if (found == list.end()) list.push_back({*mine, !same, key});
-        else *found = {*mine, !same, key};
-        keep(list);
+    const db::DiskMemory memory = db::disk_memory();
+    const db::BackupFolderSeen* found = seen_in(memory, key);
+    if (same && found && found->apart && found->device != *mine) return DiskPlace::DiskLeft;
+    if (remember && (!found || found->device != *mine || found->apart == same)) {
+        std::string mount = db::mount_point_of(key);
+        if (mount == "/") mount.clear();
+        // (under the memory's lock, as another program may change it too)
+        db::change_disk_memory([&](db::DiskMemory& m) {
+            std::erase_if(m.backup_folders, [&](const db::BackupFolderSeen& b) { return b.folder == key; });
+            m.backup_folders.push_back({key, *mine, !same, mount});
+        });
     }
     return same ? DiskPlace::DatabaseDisk : DiskPlace::OwnDisk;
 }
@@ -95,8 +66,11 @@ void set_stand_in_file_systems(std::vector<std::string> roots) {
     stand_ins() = std::move(roots);
 }
 
-std::string backup_disks_file() {
-    return (fs::path(db::disks_file()).parent_path() / ".tavrin-backup-disks").string();
+std::string backup_folder_disk(const std::string& folder) {
+    const std::string key = db::real_path(folder);
+    const db::DiskMemory memory = db::disk_memory();
+    const db::BackupFolderSeen* found = seen_in(memory, key);
+    return found && !found->mount_point.empty() ? found->mount_point : key;
 }
 
 DiskPlace place_of_backup_folder(const std::string& folder, const std::string& database) {

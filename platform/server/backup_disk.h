@@ -7,10 +7,10 @@
 // into it fails as one into a disk that is away does.
 //
 // A disk is a file system: the device number the system gives a folder.
-// What each backup folder was on is remembered in `.tavrin-backup-disks`
-// beside the remembered disks (db::disks_file), one folder a line:
-// "<device> <0|1> <folder>", 1 where the folder was on a disk other than
-// the database's.
+// What each backup folder was on (the device, whether apart from the
+// database's, the mount point of that disk) is remembered in the program's
+// one memory of the disks (platform/db/disk_memory.h), with the disks of
+// the shop's folders; tavrin-setup --forget-disk forgets both.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +27,9 @@ std::optional<unsigned long long> file_system_of(const std::string& path);
 // other path on the one the system says. None: the system's alone.
 void set_stand_in_file_systems(std::vector<std::string> roots);
 
-std::string backup_disks_file();
+// The mount point of the disk a backup folder was remembered on, for the
+// words of a folder that left it (the folder itself where it is not known).
+std::string backup_folder_disk(const std::string& folder);
 
 enum class DiskPlace {
     Unknown,        // a file system that cannot be read: nothing is said

@@ -57,7 +57,8 @@ void check_folder(const std::string& path) {
     // disk: nothing is written there
     if (!path.empty())
         if (const std::optional<db::DiskAway> away = db::use_folder(path))
-            throw FolderError(rt::ErrPathNotFound, db::disk_away_words(*away), ENOMEDIUM);
+            throw FolderError(rt::ErrPathNotFound, db::disk_away_words(*away), ENOMEDIUM, away->mount_point,
+                              away->configured);
     if (folder_exists(path)) return;
     struct stat st {};
     int err = ENOENT;
@@ -65,8 +66,10 @@ void check_folder(const std::string& path) {
     throw FolderError(rt::ErrPathNotFound, "Path not found: " + path, err);
 }
 
-FolderError::FolderError(std::int32_t number, std::string description, int err)
-    : rt::Error(number, std::move(description), kFilesSource), os_error(err) {}
+FolderError::FolderError(std::int32_t number, std::string description, int err, std::string disk_away,
+                         bool in_fstab)
+    : rt::Error(number, std::move(description), kFilesSource), os_error(err), disk(std::move(disk_away)),
+      configured(in_fstab) {}
 
 int os_error_of(const rt::Error& e) {
     if (auto* f = dynamic_cast<const FolderError*>(&e)) return f->os_error;

@@ -15,7 +15,12 @@ namespace server {
 // right to write; 0 when no such number is known).
 struct FolderError : rt::Error {
     int os_error = 0;
-    FolderError(std::int32_t number, std::string description, int os_error);
+    // for a folder on a disk that is away (ENOMEDIUM): the mount point of
+    // that disk, and whether /etc/fstab names it
+    std::string disk;
+    bool configured = false;
+    FolderError(std::int32_t number, std::string description, int os_error, std::string disk = "",
+                bool configured = false);
 };
 // The system's error number a failure carries: a FolderError's, ENOSPC for
 // the data layer's "The disk is full", EROFS for its "The database is

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "backup_support.h"
 #include "form/core/auto_backup.h"
@@ -84,9 +86,8 @@ TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_TRUE(main().timpb.Enabled());
     EXPECT_FALSE(main().timbackup.Enabled());
-    // the manual backup window checked the folder in its hidden load
-    ASSERT_TRUE(frmbackup_loaded());
-    EXPECT_FALSE(frmbackup().Visible());
+    // (the backup window is not loaded for it)
+    EXPECT_FALSE(frmbackup_loaded());
     EXPECT_TRUE(boxes().empty());
 
     // the day is done: switched on again, the timer stops at its first tick
@@ -157,9 +158,9 @@ TEST_F(AutoBackup, StopsWithoutBackup) {
     EXPECT_TRUE(boxes().empty());
 }
 
-// A first backup folder that is not there, and no second: the manual backup window's load
-// says so, no file, no counter or log row (the day is not counted as done),
-// the main window says the backup failed. The timer goes on and tries again
+// A first backup folder that is not there, and no second: no file, no
+// counter or log row (the day is not counted as done), the main window
+// says why as the automatic backup's. The timer goes on and tries again
 // after a pause of five minutes; once the backup is made the day is done.
 TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     Options o = options();
@@ -168,10 +169,10 @@ TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     o.backup2 = "";  // (with a second folder the backup goes there)
     save_options(o);
     tick_at(12, 0, 0);
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(count("backup_coun"), 0);
     EXPECT_EQ(count("backup_d"), 0);
-    EXPECT_EQ(main().labmessage.Caption(), "Backup folder 1 " + gone + " is not there: no copy was made");
+    EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: Backup folder 1 " + gone + " is not there: no copy was made");
     EXPECT_TRUE(main().labmessage.Visible());
     EXPECT_TRUE(main().timbackup.Enabled());
 
@@ -188,7 +189,7 @@ TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     EXPECT_EQ(value("select bbb || ' ' || date from backup_coun"), "12:05:00 2026/12/12");
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_FALSE(main().timbackup.Enabled());
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Backup path invaild"}));
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
 // Both backup disks away while nobody is at the counter: no copy, no row;
@@ -209,9 +210,16 @@ TEST_F(AutoBackup, AFailureStaysSaidUntilSeenAndAtTheNextStart) {
     auto& m = main();
     ASSERT_TRUE(tick_at(12, 0, 0));
     const std::string away = " is on a disk that is not mounted";
-    const std::string words =
-        "Backup folder 1 " + usb.mount_point() + away + ", folder 2 " + usb2.mount_point() + away + ": no copy was made";
-    EXPECT_EQ(m.labmessage.Caption(), words);
+    // each disk named with both ways out: mount it, or choose another
+    // folder or forget a disk gone for good
+    const auto ways = [](const std::string& mount) {
+        const std::string disk = std::filesystem::weakly_canonical(mount).string();
+        return "Mount the disk at " + disk + " (plug it in), or, where that disk is gone for good, choose another "
+               "folder (Settings, Backup) or have the program forget it (tavrin-setup --forget-disk " + disk + ")";
+    };
+    const std::string words = "Backup folder 1 " + usb.mount_point() + away + ", folder 2 " + usb2.mount_point() +
+                              away + ": no copy was made. " + ways(usb.mount_point()) + ". " + ways(usb2.mount_point());
+    EXPECT_EQ(m.labmessage.Caption(), "Automatic backup: " + words);
     EXPECT_EQ(count("backup_d"), 0);
     EXPECT_EQ(count("backup_coun"), 0);
     EXPECT_TRUE(names(usb.mount_point()).empty());
@@ -254,7 +262,8 @@ TEST_F(AutoBackup, AFailureStaysSaidUntilSeenAndAtTheNextStart) {
     EXPECT_EQ(probe_rows(usb2.mount_point() + "/1.dat"), probe_);
     EXPECT_EQ(log_rows(), (std::vector<std::string>{" Auto |12:00:00|2026/12/12|12:05:00|" + usb2.mount_point() + "|1|Admin"}));
     EXPECT_TRUE(names(usb.mount_point()).empty());
-    EXPECT_EQ(main().labmessage.Caption(), "Backup folder 1 " + usb.mount_point() + away + ": backed up in folder 2 only");
+    EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: Backup folder 1 " + usb.mount_point() + away +
+                                               ": backed up in folder 2 only. " + ways(usb.mount_point()));
     EXPECT_TRUE(whole());
     EXPECT_FALSE(main().timbackup.Enabled());  // the day is done
     EXPECT_NE(unseen_backup_message(), "");
@@ -269,6 +278,51 @@ TEST_F(AutoBackup, AFailureStaysSaidUntilSeenAndAtTheNextStart) {
     EXPECT_EQ(names(usb.mount_point()), (std::vector<std::string>{"2.dat"}));
 }
 
+// A first folder on the disk of the shop's database (here beside it): the
+// automatic backup goes into the second folder as well, and the red line
+// says so as the automatic backup's, kept until seen.
+TEST_F(AutoBackup, AFirstFolderOnTheDatabasesDiskSendsTheBackupToTheSecondToo) {
+    Options o = options();
+    o.backup1 = dir_.file("data/backups");
+    std::filesystem::create_directories(o.backup1);
+    save_options(o);
+    ASSERT_TRUE(tick_at(12, 0, 0));
+    EXPECT_EQ(names(o.backup1), std::vector<std::string>{"1.dat"});
+    EXPECT_EQ(names(bak2_), std::vector<std::string>{"1.dat"});
+    EXPECT_EQ(probe_rows(bak2_ + "/1.dat"), probe_);
+    const std::string words = "Backed up in folders 1 and 2, folder 1 on the same disk as the shop's database";
+    EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: " + words);
+    EXPECT_EQ(unseen_backup_message(), "The automatic backup of 12/12/2026 at 12:00:00 was not seen: " + words);
+    EXPECT_FALSE(main().timbackup.Enabled());  // the day is done
+}
+
+// A note of an unseen backup that cannot be read (cut, or garbled) is set
+// aside and said as such at the start, never shown as an empty red line;
+// the start after that says nothing.
+TEST_F(AutoBackup, AGarbledNoteOfAnUnseenBackupIsSetAsideAndSaid) {
+    for (const std::string& text : {std::string(""), std::string("\n"), std::string(40, '\0'),
+                                    std::string("The automatic backup of 12/12/2026 at 12:00:00 was not se")}) {
+        SCOPED_TRACE(text);
+        const std::string file = dir_.file(".tavrin-backup-unseen");
+        { std::ofstream(file, std::ios::binary) << text; }
+        main().Unload();
+        main().Show();
+        settle();
+        EXPECT_EQ(main().labmessage.Caption(),
+                  "A note of an automatic backup that nobody saw, " + file + ", could not be read: it is set aside as " +
+                      file + ".damaged. Look at the backup folders, or make a backup now (Backup)");
+        EXPECT_TRUE(main().labmessage.Visible());
+        EXPECT_FALSE(exists(file));
+        std::ifstream kept(file + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
+        std::filesystem::remove(file + ".damaged");
+        main().Unload();
+        main().Show();
+        settle();
+        EXPECT_FALSE(main().labmessage.Visible());
+    }
+}
+
 // A backup that fails after its folder was found (here: the connection
 // cannot make the copy) leaves no file and no counter row.
 TEST_F(AutoBackup, FailedCopyLeavesNoFileAndNoCounterRow) {
@@ -280,7 +334,7 @@ TEST_F(AutoBackup, FailedCopyLeavesNoFileAndNoCounterRow) {
     database::conn().exec("INSERT INTO block_vacuum VALUES (1)");
     tick_at(12, 0, 0);
     database::conn().rollback();
-    EXPECT_EQ(main().labmessage.Caption(), "Backup failed");
+    EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: Backup failed");
     EXPECT_TRUE(names(bak1_).empty());
     EXPECT_EQ(count("backup_coun"), 0);
     EXPECT_EQ(count("backup_d"), 0);

@@ -340,10 +340,11 @@ TEST_F(ManualBackup, AFailedOnlineBackupCanBeTriedAgain) {
     EXPECT_FALSE(f.cmdbackup1.Enabled());
 }
 
-// The automatic backup loads the window hidden; folders saved after that
-// are the ones its opening shows and its backups write into.
+// The window loaded hidden before an automatic backup; folders saved after
+// that are the ones its opening shows and its backups write into.
 TEST_F(ManualBackup, TheOpeningAfterTheAutomaticBackupShowsTheFoldersInForce) {
     save_options(options());
+    frmbackup();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {12, 0, 0}});
     ASSERT_TRUE(tick(main(), "timbackup"));
     ASSERT_EQ(names(bak1_), std::vector<std::string>{"1.dat"});

@@ -178,10 +178,11 @@ TEST_F(BackupTab, NewFolderStaysInsideTheChosenFolder) {
                                    "\\, other than . or ..")});
         EXPECT_EQ(f.txtnew_balder.Text(), bad);
     }
-    // (.tavrin-disks, beside the odbc.ini, remembers the disk a folder is
-    // on where that is not the PC's root file system: the test's folder may be)
+    // (the memory of the disks, beside the odbc.ini, remembers the disk a
+    // folder is on where that is not the PC's root file system: the test's
+    // folder may be)
     std::vector<std::string> made = names(dir_.path());
-    std::erase(made, ".tavrin-disks");
+    std::erase(made, ".tavrin-disk-memory");
     EXPECT_EQ(made, (std::vector<std::string>{"bak1", "bak2", "data", "odbc.ini"}));
     EXPECT_EQ(names(bak1_), std::vector<std::string>{"daily"});
 

@@ -525,6 +525,35 @@ TEST_F(SplashTest, WithoutTheDataSourceSaysSoAndEnds) {
     set_dsn_override("tavrin");
 }
 
+// The program's memory of the disks that cannot be kept (a folder in its
+// place) or that was damaged is said at the start in a box with its file
+// and the fix, and the start goes on.
+TEST_F(SplashTest, AMemoryOfTheDisksThatCannotBeKeptIsSaidAndTheStartGoesOn) {
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(boxes().empty());
+    say_disk_memory_trouble();
+    EXPECT_TRUE(boxes().empty());
+    fs::create_directories(db::disks_file());
+    say_disk_memory_trouble();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, db::disk_memory_trouble() + ".");
+    EXPECT_EQ(boxes()[0].text.rfind("The program cannot keep its memory of the disks the shop's folders are on, " +
+                                        db::disks_file() + ": it is a folder",
+                                    0),
+              0u);
+    EXPECT_FALSE(ui::program_ended());
+    fs::remove_all(db::disks_file());
+    { std::ofstream(db::disks_file()) << "tavrin disk memory 1\ndisk\t/media/u"; }
+    boxes().clear();
+    EXPECT_TRUE(db::remembered_disks().empty());  // (the start's first look at a folder reads it)
+    say_disk_memory_trouble();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find("was damaged (a power cut, a disk fault or an edit): it is set aside as " +
+                                   db::disks_file() + ".damaged"),
+              std::string::npos)
+        << boxes()[0].text;
+}
+
 // A data source naming a file that is not there (its disk unplugged: the
 // folder gone; or the folder there without the file) is said at the start,
 // before the till's lock is taken beside the file, with the way back, as
@@ -539,11 +568,15 @@ TEST_F(SplashTest, ADatabaseThatIsNotThereIsSaidBeforeAnythingIsMadeBesideIt) {
     for (const bool folder_there : {false, true}) {
         SCOPED_TRACE(folder_there ? "the folder there, the file not" : "the folder gone");
         if (folder_there) fs::create_directories(disk);
-        // a restore is advised only where it would make no folder
+        // a restore is advised only where it would make no folder, after
+        // mounting the shop's disk, and only for a file lost with its disk
+        // mounted
         const std::string said =
             "Not Connection Database\nThe shop's database " + file + " cannot be opened: " +
-            (folder_there ? "it is not there. Make the disk or folder that holds it reachable again, or restore the "
-                            "shop there (tavrin-setup --restore BACKUP)."
+            (folder_there ? "it is not there. If it is on a disk that is not mounted now, mount that disk (plug it "
+                            "in) and start the program again: the shop is as it was. Only where the file itself is "
+                            "lost, its disk mounted, put the newest backup back there (tavrin-setup --restore "
+                            "BACKUP)."
                           : "the folder " + disk + " on its path is not there (a disk not mounted, or a folder moved "
                             "or deleted). Make that disk or folder reachable again, then start the program again.");
         boxes().clear();

@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/db/disk.h"
+#include "platform/db/disk_memory.h"
 #include "support/children.h"
 #include "support/fixture.h"
 #include "support/stand_in_disk.h"
@@ -58,7 +61,7 @@ TEST_F(DiskAwayTest, AFolderSeenOnAMountedDiskIsAwayOnceItsMountPointIsEmpty) {
     EXPECT_EQ(away_at(usb.mount_point() + "/backups"), "");
     usb.mount();
     EXPECT_FALSE(db::use_folder(usb.mount_point() + "/backups"));
-    EXPECT_EQ(db::disks_file(), dir_.file(".tavrin-disks"));
+    EXPECT_EQ(db::disks_file(), dir_.file(".tavrin-disk-memory"));
     usb.unmount();
     for (const std::string& folder : {usb.mount_point() + "/backups", usb.mount_point(),
                                      usb.mount_point() + "/backups/not-there", usb.mount_point() + "/"}) {
@@ -119,25 +122,27 @@ std::string read_text(const std::string& path) {
 // A disk /etc/fstab names is told by fstab alone: remembered, it would
 // lock the shop out once the home folder is on a PC where that line is
 // gone. Its folders used, nothing of it is kept, and a memory of it from
-// before is dropped at the next use of any folder.
+// before (an older version's file, taken over) is dropped at the next use
+// of any folder.
 TEST_F(DiskAwayTest, AMountPointFstabNamesIsNotRemembered) {
     StandInDisk home(dir_.file("home"), true);
-    { std::ofstream(db::disks_file()) << fs::weakly_canonical(home.mount_point()).string() << "\n"; }
+    { std::ofstream(db::older_disks_file()) << fs::weakly_canonical(home.mount_point()).string() << "\n"; }
     StandInDisk usb(dir_.file("media/usb"));
     EXPECT_FALSE(db::use_folder(home.mount_point() + "/anna/shop"));
     EXPECT_FALSE(db::use_folder(usb.mount_point()));
     EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{fs::weakly_canonical(usb.mount_point()).string()});
 }
 
-// A remembered line as the folder it names, whatever ends it (an editor's
-// carriage return, a "/", a blank): the disk is away at its mount point.
+// A line of an older version's memory as the folder it names, whatever
+// ends it (an editor's carriage return, a "/", a blank): the disk is away
+// at its mount point.
 TEST_F(DiskAwayTest, ARememberedLineIsReadAsTheFolderItNames) {
     StandInDisk usb(dir_.file("media/usb"));
     usb.unmount();
     const std::string mount = fs::weakly_canonical(usb.mount_point()).string();
     for (const std::string& line : {mount + "\r", mount + "/", mount + "/\r", mount + " ", mount + "//"}) {
         SCOPED_TRACE(line);
-        { std::ofstream(db::disks_file()) << "/srv/other\n" << line << "\n"; }
+        { std::ofstream(db::older_disks_file()) << "/srv/other\n" << line << "\n"; }
         EXPECT_EQ(away_at(usb.mount_point() + "/shop/data"), mount);
         EXPECT_EQ(db::remembered_disks(), (std::vector<std::string>{"/srv/other", mount}));
     }
@@ -154,11 +159,11 @@ TEST_F(DiskAwayTest, ADiskForgottenIsNoLongerAway) {
     other.unmount();
     const std::string mount = fs::weakly_canonical(usb.mount_point()).string();
     ASSERT_EQ(away_at(usb.mount_point() + "/shop"), mount);
-    EXPECT_TRUE(db::forget_disk(mount + "/"));
+    EXPECT_TRUE(db::forget_disk(mount + "/").disk);
     EXPECT_EQ(away_at(usb.mount_point() + "/shop"), "");
     EXPECT_NE(away_at(other.mount_point()), "");
-    EXPECT_FALSE(db::forget_disk(mount));
-    EXPECT_FALSE(db::forget_disk(dir_.file("media")));
+    EXPECT_FALSE(db::forget_disk(mount).any());
+    EXPECT_FALSE(db::forget_disk(dir_.file("media")).any());
 }
 
 // Programs that each use a folder of a disk of their own at the same moment
@@ -199,5 +204,154 @@ TEST_F(DiskAwayTest, ProgramsAddingDisksAtOnceKeepThemAll) {
         std::vector<std::string> kept = db::remembered_disks();
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(kept, mounts) << read_text(db::disks_file());
+    }
+}
+
+namespace {
+
+std::string canonical(const std::string& path) { return fs::weakly_canonical(path).string(); }
+
+void write_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+}  // namespace
+
+// The two files of an older version are taken over by the first change:
+// every disk and backup folder they remembered is in the one memory, which
+// is whole (a first and an end line), and they are gone; until that change
+// they are read as the memory.
+TEST_F(DiskAwayTest, TheOlderFilesAreTakenOverWhole) {
+    write_text(db::older_disks_file(), "/media/old\n/srv/b/\r\n");
+    write_text(db::older_backup_disks_file(), "2049 1 /media/old/backups\n77 0 /srv/plain folder\nnot a line\n");
+    const db::DiskMemory before = db::disk_memory();
+    EXPECT_EQ(before.disks, (std::vector<std::string>{"/media/old", "/srv/b"}));
+    ASSERT_EQ(before.backup_folders.size(), 2u);
+    EXPECT_TRUE(fs::exists(db::older_disks_file()));
+    EXPECT_FALSE(fs::exists(db::disk_memory_file()));
+
+    StandInDisk usb(dir_.file("media/usb"));
+    EXPECT_FALSE(db::use_folder(usb.mount_point()));
+    const db::DiskMemory after = db::disk_memory();
+    EXPECT_EQ(after.disks, (std::vector<std::string>{"/media/old", "/srv/b", canonical(usb.mount_point())}));
+    EXPECT_EQ(after.backup_folders, before.backup_folders);
+    EXPECT_EQ(after.backup_folders[1], (db::BackupFolderSeen{"/srv/plain folder", 77, false, ""}));
+    EXPECT_FALSE(fs::exists(db::older_disks_file()));
+    EXPECT_FALSE(fs::exists(db::older_backup_disks_file()));
+    const std::string text = read_text(db::disk_memory_file());
+    EXPECT_EQ(text.rfind("tavrin disk memory 1\n", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 4), "end\n") << text;
+    EXPECT_EQ(db::disk_memory_trouble(), "");
+    // an older file that turns up again is not read over the memory
+    write_text(db::older_disks_file(), "/media/stale\n");
+    EXPECT_EQ(db::disk_memory().disks, after.disks);
+}
+
+// A memory that is not whole (cut by a power cut, to nothing or within a
+// line; a line not understood) is never read as "no disk": it is set
+// aside, what could be read of it is kept (a disk named before the cut is
+// still away), and set-up and the start say so, naming both files, until
+// the set-aside file is removed.
+TEST_F(DiskAwayTest, ADamagedMemoryIsSetAsideAndSaidNeverReadAsNoDisk) {
+    StandInDisk usb(dir_.file("media/usb"));
+    const std::string mount = canonical(usb.mount_point());
+    usb.unmount();
+    struct Case {
+        const char* what;
+        std::string text;
+        bool still_away;  // the disk read from what is left
+    };
+    const Case cases[] = {
+        {"cut to nothing", "", false},
+        {"no end line", "tavrin disk memory 1\ndisk\t" + mount + "\n", true},
+        {"cut within a line", "tavrin disk memory 1\ndisk\t" + mount + "\ndisk\t/me", true},
+        {"a line not understood", "tavrin disk memory 1\ndisk\t" + mount + "\nbackup\tx\t1\t\t/b\nend\n", true},
+        {"no first line", "disk\t" + mount + "\nend\n", true},
+        {"bytes of nothing", std::string(64, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_.path()))
+            if (e.path().filename().string().rfind(".tavrin-disk-memory", 0) == 0) fs::remove(e.path());
+        write_text(db::disk_memory_file(), c.text);
+        EXPECT_EQ(away_at(usb.mount_point()), c.still_away ? mount : "");
+        const std::string aside = db::disk_memory_file() + ".damaged";
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(read_text(aside), c.text);
+        EXPECT_EQ(db::disk_memory_trouble(),
+                  "The program's memory of the disks the shop's folders are on, " + db::disk_memory_file() +
+                      ", was damaged (a power cut, a disk fault or an edit): it is set aside as " + aside +
+                      ", and what could be read of it is kept. Mount the disks of the shop and of its backup folders "
+                      "(plug them in): the program remembers each disk again as it uses it. Then remove " + aside);
+        // the memory is whole again, with what was read
+        EXPECT_EQ(read_text(db::disk_memory_file()).rfind("tavrin disk memory 1\n", 0), 0u);
+        EXPECT_EQ(db::remembered_disks(), c.still_away ? std::vector<std::string>{mount} : std::vector<std::string>{});
+        fs::remove(aside);
+        EXPECT_EQ(db::disk_memory_trouble(), "");
+    }
+}
+
+// A memory that cannot be read or kept (a folder in its place) is said
+// with its file and the fix, and the shop goes on: a folder is used, and
+// nothing is written over what is there.
+TEST_F(DiskAwayTest, AMemoryThatCannotBeKeptIsSaidWithItsFileAndFix) {
+    fs::create_directories(db::disk_memory_file() + "/inside");
+    StandInDisk usb(dir_.file("media/usb"));
+    EXPECT_FALSE(db::use_folder(usb.mount_point()));
+    EXPECT_TRUE(fs::exists(db::disk_memory_file() + "/inside"));
+    const std::string file = db::disk_memory_file();
+    EXPECT_EQ(db::disk_memory_trouble(),
+              "The program cannot keep its memory of the disks the shop's folders are on, " + file +
+                  ": it is a folder, where the program keeps a file. Move that folder out of the way (mv " + file +
+                  " " + file + ".folder): the program makes the file. Until then a disk that is not mounted may be "
+                  "taken for an empty folder of this PC's own disk; the shop goes on");
+    fs::remove_all(file);
+    EXPECT_FALSE(db::use_folder(usb.mount_point()));
+    EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{canonical(usb.mount_point())});
+}
+
+// A writer killed anywhere (before, at or after its rename) leaves the
+// memory it found or the one it wrote, whole: never an empty or a cut
+// one, never a disk forgotten. One child stops itself right at the
+// rename; others are killed at random moments while they write.
+TEST_F(DiskAwayTest, AWriterKilledAtTheRenameLeavesTheMemoryWhole) {
+    StandInDisk kept(dir_.file("media/kept"));
+    EXPECT_FALSE(db::use_folder(kept.mount_point()));
+    const std::string mount = canonical(kept.mount_point());
+    testing_support::Children children;
+    {
+        const pid_t child = children.fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            db::before_disk_memory_rename([] { ::kill(::getpid(), SIGKILL); });
+            db::change_disk_memory([](db::DiskMemory& m) { m.disks.push_back("/media/new"); });
+            _exit(0);
+        }
+        const int status = children.wait(child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{mount});
+        EXPECT_EQ(db::disk_memory_trouble(), "");
+        // what it left is gone at the next write
+        const std::string left = db::disk_memory_file() + ".new-" + std::to_string(child);
+        EXPECT_TRUE(fs::exists(left));
+        db::change_disk_memory([](db::DiskMemory& m) { m.disks.push_back("/media/next"); });
+        EXPECT_FALSE(fs::exists(left));
+        db::change_disk_memory([](db::DiskMemory& m) { m.disks.pop_back(); });
+    }
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = children.fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n)
+                db::change_disk_memory([n](db::DiskMemory& m) {
+                    m.backup_folders = {{"/media/b" + std::to_string(n % 7), 1, true, ""}};
+                });
+        }
+        ::usleep(useconds_t(2000 + 1500 * round));
+        ::kill(child, SIGKILL);
+        children.wait(child);
+        const std::string text = read_text(db::disk_memory_file());
+        EXPECT_EQ(text.rfind("tavrin disk memory 1\n", 0), 0u) << text;
+        EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{mount});
+        EXPECT_EQ(db::disk_memory_trouble(), "");
     }
 }

@@ -131,7 +131,7 @@ TAVRIN_ROOT="$tmp/away-disk/shop" ODBCINI="$tmp/away.ini" QT_QPA_PLATFORM=offscr
   "$p/bin/tavrin" --screenshot FRMLOGIN "$tmp/away.png" > away.out 2>&1 &&
   { cat away.out; fail "--screenshot of a shop on a disk that is away was not refused"; }
 [ -z "$(ls -A "$tmp/away-disk")" ] || fail "--screenshot wrote under the mount point of a disk that is away"
-rm "$tmp/.tavrin-disks"
+rm -f "$tmp/.tavrin-disks" "$tmp/.tavrin-disk-memory"
 
 # a schema folder the shop's user may not read: each command that needs it
 # says so in plain words and fails, without an abort (run as another user,

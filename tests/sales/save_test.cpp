@@ -22,6 +22,7 @@
 #include "form/sales/sale_counter.h"
 #include "platform/devices/printers.h"
 #include "platform/rt/action.h"
+#include "platform/db/disk.h"
 #include "platform/server/backup_disk.h"
 #include "platform/server/files.h"
 #include "sale_support.h"
@@ -987,6 +988,12 @@ TEST_F(SaleSave, ABackupOnTheDiskOfTheShopsDatabaseIsSaidAfterEachSale) {
     backup_option("0");
     const std::string bak1 = dir_.file("bak1"), bak2 = dir_.file("bak2"), data = dir_.file("data");
     const std::string on_disk = ", on the same disk as the shop's database";
+    // a disk away is said with both ways out, naming the disk the folder
+    // was seen on (its mount point, or the folder where that was the root)
+    const std::string seen_on = db::mount_point_of(bak1) == "/" ? db::real_path(bak1) : db::mount_point_of(bak1);
+    const std::string ways = ". Mount the disk at " + seen_on + " (plug it in), or, where that disk is gone for good, "
+                             "choose another folder (Settings, Backup) or have the program forget it (tavrin-setup "
+                             "--forget-disk " + seen_on + ")";
     struct Step {
         const char* what;
         std::vector<std::string> disks;  // the stand-in disks
@@ -997,7 +1004,7 @@ TEST_F(SaleSave, ABackupOnTheDiskOfTheShopsDatabaseIsSaidAfterEachSale) {
     const Step steps[] = {
         {"each on a disk of its own", {data}, 0, "", "bak1 bak2"},
         {"the first's disk away, its folder on the database's disk", {dir_.path(), bak2}, 0,
-         "Backup folder 1 " + bak1 + " is on a disk that is not mounted: this sale was backed up in folder 2 only",
+         "Backup folder 1 " + bak1 + " is on a disk that is not mounted: this sale was backed up in folder 2 only" + ways,
          "bak2"},
         {"the database on the first's disk", {bak2}, 0,
          "This sale was backed up in folders 1 and 2, folder 1 on the same disk as the shop's database", "bak1 bak2"},

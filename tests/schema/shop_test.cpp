@@ -17,6 +17,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/disk.h"
 #include "platform/db/password.h"
 #include "platform/db/reset_password.h"
 #include "platform/db/shop.h"
@@ -331,7 +332,7 @@ TEST_F(SetupCommand, RegistersAFastOwnerOnlyDataSourceAndOwnerOnlyData) {
     std::sort(names.begin(), names.end());
     // (the disk the shop's folder is on, remembered beside the odbc.ini
     // where it is not the PC's root file system: the test's folder may be)
-    std::erase(names, ".tavrin-disks");
+    std::erase(names, ".tavrin-disk-memory");
     EXPECT_EQ(names, (std::vector<std::string>{"data", "odbc.ini"}));
 
     // a new odbc.ini is its owner's alone
@@ -464,6 +465,9 @@ TEST_F(SetupCommand, SetUpAndNewPasswordsKeepToTheFileTheDataSourceOpens) {
 // is refused (it would put the shop on the system disk under the path of
 // the disk unplugged); with the folder there and the file not, putting a
 // backup back there is the way back, and the other commands still refuse.
+// That folder empty, it cannot be told from the empty mount point of a
+// disk not mounted: the restore says so and on which disk the copy would
+// land, and puts it there once asked by name (--new-disk).
 TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNothing) {
     ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
     ASSERT_EQ(run({}), 0) << err_.str();
@@ -514,9 +518,26 @@ TEST_F(SetupCommand, EveryCommandOnAFileThatIsNotThereEndsWithStatus2AndMakesNot
             EXPECT_EQ(read_file(dir_.file("odbc.ini")), ini);
         }
     }
-    ASSERT_EQ(run({"--restore", backup}), 0) << err_.str();
+    const std::string mount = db::mount_point_of(disk);
+    const std::string on_disk =
+        mount == "/" ? std::string("on the disk mounted at /, this PC's own disk") : "on the disk mounted at " + mount;
+    EXPECT_EQ(run({"--restore", backup}), 2);
+    EXPECT_EQ(err_.str(), "tavrin-setup: the folder " + disk + " of the shop's database " + file + " is empty, " +
+                              on_disk + ": it may be the mount point of the shop's disk, not mounted now, which would "
+                              "hide a shop restored there once it is mounted. Mount the shop's disk (plug it in), "
+                              "then run tavrin-setup again. To put the shop in that folder " + on_disk +
+                              " on purpose: tavrin-setup --restore " + backup + " --new-disk. Nothing was replaced.\n");
+    EXPECT_TRUE(fs::is_empty(disk));
+    ASSERT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
+    EXPECT_EQ(out_.str().rfind("tavrin-setup: restoring into " + file + ", " + on_disk + "\n", 0), 0u) << out_.str();
     EXPECT_NE(out_.str().find("restored " + backup + " into " + file), std::string::npos) << out_.str();
     EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    // a folder that is not empty (the shop's till locks, a kept copy) is
+    // the shop's own: the file lost there is put back without the word
+    fs::remove(file);
+    { std::ofstream(disk + "/till-t1.lock"); }
+    ASSERT_EQ(run({"--restore", backup}), 0) << err_.str();
+    EXPECT_EQ(out_.str().rfind("tavrin-setup: restoring into " + file + ", " + on_disk + "\n", 0), 0u) << out_.str();
 }
 
 // Another user's shop file that the shop's user may not read (0600, root's:
@@ -1102,7 +1123,7 @@ TEST_F(SetupCommand, NoCommandWritesUnderTheMountPointOfADiskThatIsAway) {
             const std::string fix = "Mount that disk at " + mount_point + " (plug it in)" +
                                     (in_fstab ? std::string()
                                               : ", or, where no disk belongs there any more, have the program forget "
-                                                "it (" + dir_.file(".tavrin-disks") +
+                                                "it (" + db::disks_file() +
                                                     " remembers it): tavrin-setup --forget-disk " + mount_point);
             EXPECT_NE(err_.str().find(fix + ", then run tavrin-setup again"), std::string::npos) << err_.str();
             // no new shop offered where a disk is away
@@ -1137,7 +1158,7 @@ TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPur
                               " is on a disk that is not mounted: nothing is mounted at " + mount_point +
                               ", where that disk belongs; nothing was replaced. Mount that disk at " + mount_point +
                               " (plug it in), or, where no disk belongs there any more, have the program forget it (" +
-                              dir_.file(".tavrin-disks") + " remembers it): tavrin-setup --forget-disk " + mount_point +
+                              db::disks_file() + " remembers it): tavrin-setup --forget-disk " + mount_point +
                               ", then run tavrin-setup again. If the shop moves to another disk on "
                               "purpose: tavrin-setup --restore " + backup + " --new-disk\n");
     EXPECT_TRUE(fs::is_empty(disk.mount_point()));
@@ -1147,7 +1168,7 @@ TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPur
     EXPECT_EQ(said->description, "The shop's database " + file + " cannot be opened: it is on a disk that is not "
                                  "mounted: nothing is mounted at " + mount_point + ", where that disk belongs. Mount "
                                  "that disk at " + mount_point + " (plug it in), or, where no disk belongs there any "
-                                 "more, have the program forget it (" + dir_.file(".tavrin-disks") +
+                                 "more, have the program forget it (" + db::disks_file() +
                                  " remembers it): tavrin-setup --forget-disk " + mount_point +
                                  ", then start the program again.");
 
@@ -1183,7 +1204,7 @@ TEST_F(SetupCommand, NoCommandMakesTheMissingFolderOfTheShopsFile) {
         ASSERT_EQ(run({}), 0) << err_.str();
         fs::remove(backup);
         db::copy_database(file, backup);
-        fs::remove(dir_.file(".tavrin-disks"));  // nothing tells the disk
+        fs::remove(db::disks_file());  // nothing tells the disk
         const std::string ini = read_file(dir_.file("odbc.ini"));
         disk.unmount();
         const std::string folder = "the folder " + l.missing +
@@ -1246,7 +1267,7 @@ TEST_F(SetupCommand, ADiskRememberedAboveASoundShopIsForgottenBySetUp) {
     const std::string backup = dir_.file("backup.dat");
     db::copy_database(db_file(), backup);
     const std::string above = fs::weakly_canonical(dir_.path()).string();
-    { std::ofstream(dir_.file(".tavrin-disks")) << "/srv/kept\n" << above << "/\n"; }
+    db::change_disk_memory([&](db::DiskMemory& m) { m.disks = {"/srv/kept", above}; });
     const std::string before = read_file(db_file());
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--if-missing"}, {"--check"}, {"--reset-password", "Admin"}, {"--restore", backup}}) {
@@ -1254,16 +1275,16 @@ TEST_F(SetupCommand, ADiskRememberedAboveASoundShopIsForgottenBySetUp) {
         EXPECT_EQ(run(args), 2) << out_.str() << err_.str();
         EXPECT_NE(err_.str().find("nothing is mounted at " + above + ", where that disk belongs"), std::string::npos)
             << err_.str();
-        EXPECT_NE(err_.str().find("have the program forget it (" + dir_.file(".tavrin-disks") +
+        EXPECT_NE(err_.str().find("have the program forget it (" + db::disks_file() +
                                   " remembers it): tavrin-setup --forget-disk " + above + ", then run tavrin-setup again"),
                   std::string::npos)
             << err_.str();
     }
     EXPECT_EQ(read_file(db_file()), before);
     EXPECT_EQ(run({"--forget-disk", above + "/"}), 0) << err_.str();
-    EXPECT_EQ(out_.str(), "tavrin-setup: forgot the disk at " + above + "/ (" + dir_.file(".tavrin-disks") +
+    EXPECT_EQ(out_.str(), "tavrin-setup: forgot the disk at " + above + "/ (" + db::disks_file() +
                               "): a folder under it that is there is used as a folder of this PC's own disk\n");
-    EXPECT_EQ(read_file(dir_.file(".tavrin-disks")).rfind("/srv/kept\n", 0), 0u);
+    EXPECT_EQ(db::remembered_disks(), std::vector<std::string>{"/srv/kept"});
     EXPECT_EQ(run({"--check"}), 0) << err_.str();
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
     EXPECT_EQ(run({"--forget-disk", above}), 1);
@@ -1317,6 +1338,73 @@ TEST_F(SetupCommand, ANewShopOverARegisteredOneIsACommandOfItsOwn) {
         << out_.str();
     EXPECT_EQ(db::shop_database_file(), db_file());
     EXPECT_FALSE(fs::exists(dir_.file("elsewhere")));
+}
+
+// A shop made on another disk as the README says (its folder made there,
+// set-up with TAVRIN_ROOT naming it; the usual data folder under the home
+// never made), that disk then gone for good: --new-shop makes a new shop
+// in the usual folder, making the program's own folders in the home
+// (~/.local/share/tavrin/data) where they are missing, and the data source
+// names it. A folder outside the home's own is still a disk that may be
+// away.
+TEST_F(SetupCommand, ANewShopAfterItsDiskIsLostGoesIntoTheUsualFolderInTheHome) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    const std::string home = dir_.file("home/anna");
+    fs::create_directories(home);
+    ScopedEnv home_env("HOME", home);
+    testing_support::StandInDisk disk(dir_.file("shopdisk"));
+    fs::create_directories(disk.mount_point() + "/tavrin/data");
+    {
+        ScopedEnv root("TAVRIN_ROOT", disk.mount_point() + "/tavrin");
+        ASSERT_EQ(run({}), 0) << err_.str();
+    }
+    disk.unmount();
+    fs::remove(db::disks_file());  // gone for good, and nothing remembers it either
+    ScopedEnv no_root("TAVRIN_ROOT", std::nullopt);
+    EXPECT_FALSE(fs::exists(home + "/.local"));
+    EXPECT_EQ(run({"--if-missing"}), 2);
+    EXPECT_NE(err_.str().find("To start a new, empty shop in " + home + "/.local/share/tavrin/data instead: "
+                              "tavrin-setup --new-shop"),
+              std::string::npos)
+        << err_.str();
+    ASSERT_EQ(run({"--new-shop"}), 0) << err_.str();
+    const std::string file = home + "/.local/share/tavrin/data/tavrin.db";
+    EXPECT_NE(out_.str().find("created the shop database " + file), std::string::npos) << out_.str();
+    EXPECT_EQ(db::shop_database_file(), file);
+    EXPECT_EQ(fs::status(home + "/.local/share/tavrin/data").permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(disk.mount_point()));
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+
+    // the shop's file named under a folder outside the home's own that is
+    // not there: a disk away, never made
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", dir_.file("gone/tavrin/data/tavrin.db"));
+    fs::remove_all(home + "/.local");
+    ScopedEnv elsewhere("TAVRIN_ROOT", dir_.file("other-disk/tavrin"));
+    EXPECT_EQ(run({"--new-shop"}), 2);
+    EXPECT_FALSE(fs::exists(dir_.file("other-disk")));
+    EXPECT_FALSE(fs::exists(home + "/.local"));
+}
+
+// The program's memory of the disks that cannot be kept (a folder in its
+// place) is said by every set-up command with its file and the fix, after
+// its own words; the command goes on (the shop is set up, checked), and
+// --check counts it as a fault (status 1).
+TEST_F(SetupCommand, AMemoryOfTheDisksThatCannotBeKeptIsSaidAndTheCommandGoesOn) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    fs::create_directories(db::disks_file());
+    const std::string said = "tavrin-setup: The program cannot keep its memory of the disks the shop's folders are "
+                             "on, " + db::disks_file() + ": it is a folder";
+    EXPECT_EQ(run({}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(db_file()));
+    EXPECT_EQ(err_.str().rfind(said, 0), 0u) << err_.str();
+    EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
+    EXPECT_EQ(err_.str().rfind(said, 0), 0u) << err_.str();
+    EXPECT_EQ(run({"--check"}), 1);
+    EXPECT_EQ(err_.str().rfind(said, 0), 0u) << err_.str();
+    EXPECT_NE(out_.str().find("every stored figure is within bounds"), std::string::npos);
+    fs::remove_all(db::disks_file());
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+    EXPECT_EQ(err_.str(), "");
 }
 
 // Set-up on a shop of another user (run as root, the commands take the

@@ -480,10 +480,16 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingBehind) {
 // PC's disk, the disk seen there before) or that is read-only: nothing is
 // written under the mount point, the folder is a failed one with why, and
 // the copy goes into the second folder where the backup has one; said in
-// the per-invoice backup's words.
+// the per-invoice backup's words, a disk away with both ways out (mount
+// it, or choose another folder or forget a disk gone for good).
 TEST_F(ManualBackupTest, EveryBackupPassesOverAFirstFolderItCannotWriteAndCopiesIntoTheSecond) {
     testing_support::StandInDisk usb(dir_.file("usb"));
     const std::string away = usb.mount_point();
+    const auto ways = [](const std::string& mount) {
+        const std::string disk = fs::weakly_canonical(mount).string();
+        return ". Mount the disk at " + disk + " (plug it in), or, where that disk is gone for good, choose another "
+               "folder (Settings, Backup) or have the program forget it (tavrin-setup --forget-disk " + disk + ")";
+    };
     EXPECT_TRUE(server::online_backup(database::conn(), {away, "", "1", "Admin", {}}).done);  // seen on its disk
     usb.unmount();
     const rt::DateTime when{{2026, 12, 12}, {10, 31, 7}};
@@ -521,7 +527,8 @@ TEST_F(ManualBackupTest, EveryBackupPassesOverAFirstFolderItCannotWriteAndCopies
             EXPECT_EQ(count("backup_d"), c.has_second ? 1 : 0);
             EXPECT_EQ(server::missed_words(folder1, out.done, c.has_second ? bak2_ : "", !out.copies.empty(), out, 0),
                       "Backup folder 1 " + folder1 + " " + why + ": " +
-                          (c.has_second ? "backed up in folder 2 only" : "no copy was made"));
+                          (c.has_second ? "backed up in folder 2 only" : "no copy was made") +
+                          (disk_away ? ways(away) : ""));
         }
         server::fail_writes_in(read_only, 0);
     }
@@ -535,5 +542,5 @@ TEST_F(ManualBackupTest, EveryBackupPassesOverAFirstFolderItCannotWriteAndCopies
     EXPECT_TRUE(fs::is_empty(usb2.mount_point()));
     EXPECT_EQ(server::missed_words(away, none.done, usb2.mount_point(), !none.copies.empty(), none, 0),
               "Backup folder 1 " + away + " is on a disk that is not mounted, folder 2 " + usb2.mount_point() +
-                  " is on a disk that is not mounted: no copy was made");
+                  " is on a disk that is not mounted: no copy was made" + ways(away) + ways(usb2.mount_point()));
 }

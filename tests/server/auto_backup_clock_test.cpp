@@ -1,0 +1,98 @@
+// The automatic daily backup's clock: what is due at a moment, when the
+// next backup is, and where the last one went, read from the shop's backup
+// settings and its counter rows, the times compared as values.
+#include <filesystem>
+
+#include "backup_fixture.h"
+#include "platform/server/auto_backup_clock.h"
+
+namespace fs = std::filesystem;
+using server_tests::BackupTest;
+
+namespace {
+
+rt::DateTime at_clock(int h, int m, int s, int day = 12) { return rt::DateTime{{2026, 12, day}, {h, m, s}}; }
+
+void save_clock_settings(const std::string& time, const std::string& option, const std::string& folder1,
+                         const std::string& folder2 = "") {
+    database::conn().exec("DELETE FROM setting_backup");
+    database::conn().exec("INSERT INTO setting_backup (Backup1, Backup2, auto_time, Auto_bak, Auto_file) "
+                          "VALUES (?, ?, ?, ?, '0')",
+                          folder1, folder2, time, option);
+}
+
+}  // namespace
+
+// The steps of a day: nothing before the time (a time stored without its
+// leading zero read as the time it is), the backup at it, then nothing
+// more that day; the next one due tomorrow at the time. The option off
+// makes none; no settings, no time, or a time that is no time stops the
+// clock.
+TEST_F(BackupTest, TheClockSaysWhatIsDueAndWhenTheNextBackupIs) {
+    using server::AutoBackupStep;
+    auto& c = database::conn();
+    server::AutoBackupClock clock;
+    EXPECT_EQ(clock.due(c, at_clock(12, 0, 0)).step, AutoBackupStep::Stop);  // no settings
+    EXPECT_FALSE(clock.next_due(c, at_clock(12, 0, 0)));
+
+    save_clock_settings("9:05:00", "1 - Yes", bak1_, bak2_);
+    server::AutoBackupDue due = clock.due(c, at_clock(9, 4, 59));
+    EXPECT_EQ(due.step, AutoBackupStep::Wait);
+    ASSERT_TRUE(due.at);
+    EXPECT_EQ(*due.at, (rt::Time{9, 5, 0}));
+    EXPECT_EQ(clock.next_due(c, at_clock(8, 0, 0)), at_clock(9, 5, 0));
+    // (as text "10:00:00" sorts before "9:05:00")
+    due = clock.due(c, at_clock(10, 0, 0));
+    ASSERT_EQ(due.step, AutoBackupStep::BackUp);
+    EXPECT_EQ(due.job.folder, bak1_);
+    EXPECT_EQ(due.job.folder2, bak2_);
+    EXPECT_EQ(due.job.backup_time, "09:05:00");
+
+    const server::Outcome out = clock.run(c, due, "Admin", at_clock(10, 0, 0));
+    EXPECT_TRUE(out.done);
+    ASSERT_TRUE(clock.last());
+    EXPECT_TRUE(clock.last()->made());
+    EXPECT_EQ(clock.last()->outcome.made, bak1_ + "/1.dat");
+    EXPECT_EQ(clock.last()->when, at_clock(10, 0, 0));
+    EXPECT_TRUE(server::AutoBackupClock::done_on(c, rt::Date{2026, 12, 12}));
+    EXPECT_EQ(clock.due(c, at_clock(11, 0, 0)).step, AutoBackupStep::Stop);
+    EXPECT_EQ(clock.next_due(c, at_clock(11, 0, 0)), at_clock(9, 5, 0, 13));
+    EXPECT_EQ(clock.due(c, at_clock(9, 5, 0, 13)).step, AutoBackupStep::BackUp);
+
+    save_clock_settings("9:05:00", "2 - No", bak1_);
+    EXPECT_EQ(clock.due(c, at_clock(9, 0, 0, 13)).step, AutoBackupStep::Wait);
+    EXPECT_EQ(clock.due(c, at_clock(9, 5, 0, 13)).step, AutoBackupStep::Stop);
+    EXPECT_FALSE(clock.next_due(c, at_clock(9, 0, 0, 13)));
+
+    save_clock_settings("noon", "1 - Yes", bak1_);
+    due = clock.due(c, at_clock(12, 0, 0, 13));
+    EXPECT_EQ(due.step, AutoBackupStep::UnreadableTime);
+    EXPECT_EQ(due.stored_time, "noon");
+    save_clock_settings(" ", "1 - Yes", bak1_);
+    EXPECT_EQ(clock.due(c, at_clock(12, 0, 0, 13)).step, AutoBackupStep::Stop);
+}
+
+// A day's try that made no copy anywhere leaves the day open and pauses
+// the clock five minutes: within the pause it waits, and the next backup
+// is due at its end; a copy made ends the pause.
+TEST_F(BackupTest, TheClockPausesAfterADayWithoutACopy) {
+    using server::AutoBackupStep;
+    auto& c = database::conn();
+    server::AutoBackupClock clock;
+    const std::string gone = dir_.file("gone");
+    save_clock_settings("12:00:00", "1 - Yes", gone);
+    server::AutoBackupDue due = clock.due(c, at_clock(12, 0, 0));
+    ASSERT_EQ(due.step, AutoBackupStep::BackUp);
+    clock.run(c, due, "Admin", at_clock(12, 0, 0));
+    ASSERT_TRUE(clock.last());
+    EXPECT_FALSE(clock.last()->made());
+    EXPECT_EQ(clock.retry_at(), at_clock(12, 5, 0));
+    EXPECT_EQ(clock.due(c, at_clock(12, 4, 59)).step, AutoBackupStep::Wait);
+    EXPECT_EQ(clock.next_due(c, at_clock(12, 1, 0)), at_clock(12, 5, 0));
+    fs::create_directories(gone);
+    due = clock.due(c, at_clock(12, 5, 0));
+    ASSERT_EQ(due.step, AutoBackupStep::BackUp);
+    clock.run(c, due, "Admin", at_clock(12, 5, 0));
+    EXPECT_TRUE(clock.last()->made());
+    EXPECT_FALSE(clock.retry_at());
+}
