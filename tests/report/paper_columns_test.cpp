@@ -14,6 +14,7 @@
 
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
+#include "platform/rt/shown.h"
 #include "report_support.h"
 
 using namespace report;
@@ -175,6 +176,34 @@ protected:
     }
 };
 
+namespace {
+
+// pdftotext -layout's text of a PDF, "" when it fails.
+std::string layout_of(const std::string& pdf) {
+    QProcess p;
+    p.start("/usr/bin/pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    if (!p.waitForFinished(20000)) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// A word holds a letter of Hebrew or Arabic.
+bool written_right_to_left(const std::string& word) {
+    const QString w = QString::fromStdString(word);
+    return std::any_of(w.begin(), w.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+// The row that holds `marker`.
+const std::vector<Word>* row_of(const Rows& rows, const std::string& marker) {
+    for (const auto& r : rows)
+        for (const Word& w : r)
+            if (w.text == marker) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
 TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
     if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
     // a 60-character item, a 44-character party and a 46-character address
@@ -299,34 +328,6 @@ TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
 
 }  // namespace
 
-namespace {
-
-// pdftotext -layout's text of a PDF, "" when it fails.
-std::string layout_of(const std::string& pdf) {
-    QProcess p;
-    p.start("/usr/bin/pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    if (!p.waitForFinished(20000)) return {};
-    return p.readAllStandardOutput().toStdString();
-}
-
-// A word holds a letter of Hebrew or Arabic.
-bool written_right_to_left(const std::string& word) {
-    const QString w = QString::fromStdString(word);
-    return std::any_of(w.begin(), w.end(), [](QChar c) {
-        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
-    });
-}
-
-// The row that holds `marker`.
-const std::vector<Word>* row_of(const Rows& rows, const std::string& marker) {
-    for (const auto& r : rows)
-        for (const Word& w : r)
-            if (w.text == marker) return &r;
-    return nullptr;
-}
-
-}  // namespace
-
 // A row whose party is named in a right-to-left script (Hebrew, Arabic)
 // keeps its columns on paper: each cell is laid out on its own in the
 // row's column order (the row number at the left edge, each figure under
@@ -433,5 +434,60 @@ TEST_F(PaperColumns, ARowNamedInARightToLeftScriptKeepsItsColumns) {
         // (an Arabic letter read back in the form it was drawn in)
         const std::string read = QString::fromStdString(line).normalized(QString::NormalizationForm_KC).toStdString();
         EXPECT_TRUE(read.find(names[0]) != std::string::npos || read.find(names[1]) != std::string::npos) << line;
+    }
+}
+// A nine-digit cost on the gross profit print and a nine-digit amount on
+// the A4 purchase and purchase-return prints stand apart from the column
+// before them as any column does: two blanks of their own besides the one
+// between the fields, and pdftotext reads them apart.
+TEST_F(PaperColumns, ANineDigitCostOrAmountStandsApartFromTheColumnBefore) {
+    if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
+    database::conn().execute(
+        "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+        "Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) VALUES (1, '00001', 'Ann', '2026/12/05', "
+        "999999999.99, 0, 999999999.99, 0, 999999999.99, 999999999.99, 999989000.01, 10999.99)",
+        {});
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Soap')", {});
+    database::conn().execute("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00003', 'Acme')", {});
+    database::conn().execute(
+        "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, Total_amount, total_qty, "
+        "[date], [time], [user]) VALUES ('00001', '00003', '00101', 1000001, 999.99, 999990999.99, 1000001, "
+        "'2026/12/01', '10:00:00', 'Admin')",
+        {});
+    database::conn().execute(
+        "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, Rtn_rate, rtn_amount, "
+        "suppli_code, total_amount, net_amount, [date], [time], [user]) VALUES ('00001', '00101', '00001', 1000000, "
+        "999.99, 999989000.01, '00003', 999989000.01, 999989000.01, '2026/12/01', '10:00:00', 'Admin')",
+        {});
+    const struct {
+        const char* template_name;
+        const char* selection;
+        const char* before;  // the figure of the column before
+        const char* figure;  // the nine-digit one
+    } cases[] = {
+        {"Gofit_report.rpt", "", "999,999,999.99", "999,989,000.01"},
+        {"Gofit_report_date.rpt", "", "999,999,999.99", "999,989,000.01"},
+        {"Gofit_report_inv.rpt", "", "999,999,999.99", "999,989,000.01"},
+        {"purchase.rpt", "{purchase.purchse_code} ='00001'", "999.99", "999,990,999.99"},
+        {"purchase_a.rpt", "{purchase.purchse_code} ='00001'", "999.99", "999,990,999.99"},
+        {"purchase_rtn.rpt", "{puchase_return.puchase_return_code} ='00001'", "999.99", "999,989,000.01"},
+        {"purchase_rtn1.rpt", "{puchase_return.puchase_return_code} ='00001'", "999.99", "999,989,000.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.template_name);
+        ReportEngine e;
+        e.report_file = std::string("D:\\tavrin\\Report\\") + c.template_name;
+        e.selection_formula = c.selection;
+        e.formulas[0] = formula("fname", "Corner Shop");
+        const Document doc = e.build();
+        const std::string pdf = dir_.file(std::string(c.template_name) + ".pdf");
+        write_pdf(doc, pdf);
+        const std::string apart = rt::as_shown(c.before) + "   " + rt::as_shown(c.figure);
+        EXPECT_NE(to_text(doc).find(apart), std::string::npos) << to_text(doc);
+        const std::string read = layout_of(pdf);
+        const auto escaped = [](const std::string& t) { return std::regex_replace(t, std::regex("[.]"), "[.]"); };
+        EXPECT_TRUE(std::regex_search(
+            read, std::regex(escaped(rt::as_shown(c.before)) + " {2,}" + escaped(rt::as_shown(c.figure)))))
+            << read;
     }
 }
