@@ -18,7 +18,7 @@ namespace report {
 namespace {
 
 // A line's text without its cells' marks.
-std::string plain(const std::string& text) {
+std::string without_cell_marks(const std::string& text) {
     if (text.find(kCellOpen) == std::string::npos && text.find(kCellClose) == std::string::npos) return text;
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
@@ -49,7 +49,7 @@ std::vector<Run> runs_of(const std::string& text) {
         std::size_t end = text.find(cell ? kCellClose : kCellOpen, i);
         if (end == std::string::npos) end = text.size();
         Run r;
-        r.text = QString::fromStdString(plain(text.substr(i, end - i)));
+        r.text = QString::fromStdString(without_cell_marks(text.substr(i, end - i)));
         r.at = at;
         r.columns = int(r.text.toUcs4().size());
         r.cell = cell;
@@ -66,7 +66,7 @@ std::string to_text(const Document& doc) {
     std::string out;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (p) out += "\f";
-        for (const auto& l : doc.pages[p].lines) out += plain(l.text) + "\n";
+        for (const auto& l : doc.pages[p].lines) out += without_cell_marks(l.text) + "\n";
     }
     return out;
 }
@@ -103,7 +103,8 @@ void paint_page(QPainter& painter, const Document& doc, std::size_t page, double
         if (l.large) {
             painter.setFont(big);
             int flags = Qt::AlignVCenter | (l.align == '^' ? Qt::AlignHCenter : l.align == '>' ? Qt::AlignRight : Qt::AlignLeft);
-            painter.drawText(QRectF(margin, y, content, 2 * rh), flags, QString::fromStdString(plain(l.text)).trimmed());
+            painter.drawText(QRectF(margin, y, content, 2 * rh), flags,
+                             QString::fromStdString(without_cell_marks(l.text)).trimmed());
         } else {
             const QFont& f = l.bold ? bold : normal;
             painter.setFont(f);
