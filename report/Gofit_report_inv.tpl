@@ -4,7 +4,7 @@
 # what was listed.
 title Gross profit report
 page a4-landscape
-columns 182
+columns 183
 source Report_Gross_frofit order srno
 formula fname
 formula frange
@@ -25,15 +25,15 @@ center: {frange}
 blank
 
 [page header]
-left: Invoice  Customer                           Date             Total Amt         Tax Amt       Gross Amt        Discount         Net Amt    Sal Rtrn Amt      Total Cost    Gross Frofit
+left: Invoice  Customer                           Date             Total Amt         Tax Amt       Gross Amt        Discount         Net Amt    Sal Rtrn Amt       Total Cost    Gross Frofit
 rule
 
 [detail]
-left: {Invoice:<8} {Customer:<34} {Date:<10 dd/mm/yyyy} {Total_Amount:>15 #,###.00} {Tax_Amount:>15 #,###.00} {Gross_Amount:>15 #,###.00} {Discount:>15 #,###.00} {Net_Amoun:>15 #,###.00} {Sales_Returns:>15 #,###.00} {Total_Cost:>15 #,###.00} {Gross_Frofit:>15 #,###.00}
+left: {Invoice:<8} {Customer:<34} {Date:<10 dd/mm/yyyy} {Total_Amount:>15 #,###.00} {Tax_Amount:>15 #,###.00} {Gross_Amount:>15 #,###.00} {Discount:>15 #,###.00} {Net_Amoun:>15 #,###.00} {Sales_Returns:>15 #,###.00} {Total_Cost:>16 #,###.00} {Gross_Frofit:>15 #,###.00}
 
 [report footer]
 rule
-left: Invoices: {invoices:<44} {t_total:>15 #,###.00} {t_tax:>15 #,###.00} {t_gross:>15 #,###.00} {t_discount:>15 #,###.00} {t_net:>15 #,###.00} {t_returns:>15 #,###.00} {t_cost:>15 #,###.00} {t_profit:>15 #,###.00}
+left: Invoices: {invoices:<44} {t_total:>15 #,###.00} {t_tax:>15 #,###.00} {t_gross:>15 #,###.00} {t_discount:>15 #,###.00} {t_net:>15 #,###.00} {t_returns:>15 #,###.00} {t_cost:>16 #,###.00} {t_profit:>15 #,###.00}
 
 [page footer]
 right: Page {page}

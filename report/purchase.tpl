@@ -25,11 +25,11 @@ left: Supplier: {suplier_code}  {supplier1.supplier_name}
 left: Address:  {supplier1.address}
 left:           {supplier1.cite}
 blank
-left: Item     Name                              Quantity         Cost          Amount
+left: Item     Name                              Quantity         Cost           Amount
 rule
 
 [detail]
-left: {item_code:<8} {new_item.New_item:<32} {pur_qty:>9} {pur_cost:>12 #,##0.00} {line_amount:>15 #,##0.00}
+left: {item_code:<8} {new_item.New_item:<32} {pur_qty:>9} {pur_cost:>12 #,##0.00} {line_amount:>16 #,##0.00}
 
 [report footer]
 rule

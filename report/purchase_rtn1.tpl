@@ -25,12 +25,12 @@ blank
 split: Return No: {puchase_return_code} || Date: {date:dd/mm/yyyy}  {time:hh:mm:ss}
 left: Supplier: {suppli_code}  {supplier1.supplier_name}
 blank
-left: Item     Name                       Purchase   Quantity        Rate          Amount
+left: Item     Name                       Purchase   Quantity        Rate           Amount
 rule
 
 [detail]
-when rtn_amount left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {rtn_amount:>15 #,##0.00}
-when not rtn_amount left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {line_amount:>15 #,##0.00}
+when rtn_amount left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {rtn_amount:>16 #,##0.00}
+when not rtn_amount left: {itemcode:<8} {new_item.New_item:<26} {pur_supply:<9} {rtn_qty:>9} {Rtn_rate:>11 #,##0.00} {line_amount:>16 #,##0.00}
 
 [report footer]
 rule

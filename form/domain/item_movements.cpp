@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "form/domain/database.h"
 #include "form/domain/amounts.h"
@@ -55,13 +56,20 @@ struct When {
 When when_of(const db::Recordset& rs) {
     When w;
     const db::Value d = rs.field("date"), t = rs.field("time");
-    rt::Date date{};
     rt::Time time{};
-    if (!d.is_null()) date = d.date();
     if (!t.is_null()) time = t.datetime().time;
-    w.date_text = d.is_null() ? "" : rt::short_date(date);
     w.time_text = t.is_null() ? "" : rt::format_time(time);
-    w.key = rt::format_date(date, "yyyymmdd") + rt::format_time(time, "hhmmss");
+    // a line without a date (NULL, as another tool leaves it) has an empty
+    // date and goes before every dated line (its key empty), as does one
+    // whose date is no date (shown as stored)
+    if (d.is_null()) return w;
+    const std::optional<rt::DateTime> day = rt::parse_datetime(d.raw());
+    if (!day) {
+        w.date_text = d.raw();
+        return w;
+    }
+    w.date_text = rt::short_date(day->date);
+    w.key = rt::format_date(day->date, "yyyymmdd") + rt::format_time(time, "hhmmss");
     return w;
 }
 
@@ -75,15 +83,20 @@ bool quantity_column(int c) { return c >= SellQty && c <= PurRtnQty; }
 
 std::string money_text(rt::Currency v) { return rt::format_number(rt::document_cents(v), "#,###.00"); }
 
-ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last) {
+namespace {
+
+// The movements of `code` between `first` and `last`, or every one of them
+// (a line without a date too) when there is no range.
+ItemMovements movements(const std::string& code, const std::optional<std::pair<rt::Date, rt::Date>>& range) {
     auto& c = database::conn();
-    const std::string from = rt::format_date(first, "yyyy/mm/dd"), to = rt::format_date(last, "yyyy/mm/dd");
+    const std::string from = range ? rt::format_date(range->first, "yyyy/mm/dd") : std::string(),
+                      to = range ? rt::format_date(range->second, "yyyy/mm/dd") : std::string();
     ItemMovements out;
     std::vector<std::pair<std::string, Line>> keyed;
     for (const Source& s : sources) {
-        auto rs = c.read(std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column +
-                             " = ? AND [date] >= ? AND [date] <= ? ORDER BY srno",
-                         code, from, to);
+        const std::string lines = std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column + " = ?";
+        auto rs = range ? c.read(lines + " AND [date] >= ? AND [date] <= ? ORDER BY srno", code, from, to)
+                        : c.read(lines + " ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next()) {
             const When w = when_of(rs);
             Line line;
@@ -120,6 +133,7 @@ ItemMovements item_movements(const std::string& code, const rt::Date& first, con
     std::string best_key;
     bool found = false;
     for (const Source& s : sources) {
+        if (!range) break;  // the whole history brings nothing forward
         auto rs = c.read(std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column +
                              " = ? AND [date] < ? ORDER BY srno DESC LIMIT 1",
                          code, from);
@@ -162,6 +176,14 @@ ItemMovements item_movements(const std::string& code, const rt::Date& first, con
     out.bal_sih = qty(BalSih);
     return out;
 }
+
+}  // namespace
+
+ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last) {
+    return movements(code, std::make_pair(first, last));
+}
+
+ItemMovements item_history(const std::string& code) { return movements(code, std::nullopt); }
 
 namespace {
 // The exact sum of the cells, and whether one of them was left out.

@@ -1,6 +1,7 @@
 #pragma once
-// Every movement of one item in a date range: its purchase, purchase-return,
-// sale and sales-return lines, merged in date-and-time order, with the
+// Every movement of one item in a date range (or its whole history): its
+// purchase, purchase-return, sale and sales-return lines, merged in
+// date-and-time order, with the
 // brought-forward line (the item's last movement before the range) and the
 // column sums the printed report carries. It computes no stock of its own:
 // each line shows the stock in hand and average cost stored with it.
@@ -39,6 +40,11 @@ struct ItemMovements {
 };
 
 ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last);
+// Every movement of the item, whatever its date: a line without a date
+// (NULL, as another tool leaves it) too, with an empty date, before the
+// dated lines (in purchase, purchase-return, sale and
+// sales-return order). Nothing is brought forward.
+ItemMovements item_history(const std::string& code);
 
 // A money amount as the list shows it: rounded to cents, "#,###.00".
 std::string money_text(rt::Currency v);

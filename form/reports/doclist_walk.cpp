@@ -221,11 +221,13 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     }
     // the party
     // a party whose row is gone (deleted, never imported) leaves its
-    // name empty beside the code; the walk and its totals go on
+    // name empty beside the code, and so does a party row whose name is
+    // empty (NULL, as an import leaves it); the walk and its totals go on
     for (std::size_t c = 0; c < s.columns.size(); ++c)
         if (s.columns[c].from == From::Party) {
             const db::Value* v = &field(column_at_[c]);
             if (parties_ && !(v = parties_->find(*v))) continue;  // no party row: empty
+            if (v->is_null()) continue;                              // no name: empty
             if (v->kind() == db::Value::Kind::Text) row[c].assign(v->raw());
             else row[c] = v->text();
         }

@@ -263,7 +263,8 @@ void frmGross_Frofit_Report::list(int view) {
             const auto profit = r.gross_profit();
             // the row goes in whole, its cells at once (an invoice whose
             // customer row is gone is listed without a name)
-            lvgross.Add(r.invoice, {r.customer.value_or(""), rt::short_date(r.date), shown(r.total), shown(r.tax),
+            lvgross.Add(r.invoice, {r.customer.value_or(""), r.date ? rt::short_date(*r.date) : std::string(),
+                                    shown(r.total), shown(r.tax),
                                     shown(r.gross), shown(r.discount), shown(r.net), shown(r.returns),
                                     shown(r.cost), shown(profit), shown(r.returned_cost)});
             pg1.setValue(pg1.Value() == 99 ? 95 : pg1.Value() + 1);
@@ -346,10 +347,11 @@ void frmGross_Frofit_Report::cmdprint_Click() {
         const int n = lvgross.Count();
         for (int i = 1; i <= n; ++i) {
             ui::ListItem row = lvgross.Item(i);
+            // an invoice stored without a date goes to paper with an empty one
             const auto date = rt::parse_datetime(row.SubItem(2));
-            if (!date) throw rt::Error(13, "Type mismatch", "frmGross_Frofit_Report");
+            if (!date && !row.SubItem(2).empty()) throw rt::Error(13, "Type mismatch", "frmGross_Frofit_Report");
             db::Params p{db::param(i), db::param(row.Text()), db::param(row.SubItem(1)),
-                         db::param(rt::format_date(date->date, "yyyy/mm/dd"))};
+                         db::param(date ? rt::format_date(date->date, "yyyy/mm/dd") : std::string())};
             for (int c = 3; c <= 10; ++c) p.push_back(amounts::print_figure(row.SubItem(c)));
             insert.execute(p);
         }

@@ -25,7 +25,7 @@ struct InvoiceProfit {
     std::string invoice;
     std::string customer_code;
     std::optional<std::string> customer;  // nothing when no customer row carries the code
-    rt::Date date;
+    std::optional<rt::Date> date;  // nothing for an invoice stored without a date
     // Each figure is nothing when a stored figure it is read from cannot be
     // used (lettered, infinite, past its bound): unknown, never a silent 0.
     using Figure = std::optional<rt::Currency>;

@@ -100,7 +100,8 @@ void frmitem_histery::Form_Load() {
     cmditem_seach.setPicture(button_pictures().ListImages("Item_searchb"));
 }
 
-// Every movement of the item in the code box, oldest first. Enter with an
+// Every movement of the item in the code box, oldest first (a line without
+// a date, as another tool leaves it, first, its date empty). Enter with an
 // unknown code says so and lists nothing; leaving the box with it reports
 // "no data" and changes nothing. After Enter the quantities end in five
 // blanks.
@@ -118,7 +119,7 @@ void frmitem_histery::build(bool by_enter) {
     }
     lvitem.Clear();
     if (txtitem_code.Text().empty()) return;
-    const auto m = item_movements::item_movements(txtitem_code.Text(), rt::Date{1, 1, 1}, rt::Date{9999, 12, 31});
+    const auto m = item_movements::item_history(txtitem_code.Text());
     const std::string tail = by_enter ? "     " : "";
     ui::ListItem last;
     for (const item_movements::Line& line : m.lines) {

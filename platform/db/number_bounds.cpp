@@ -534,6 +534,26 @@ std::vector<Search> searches() {
                    "SELECT n.srno, n.item_code, n.item_code, 'no item-master row: it cannot be received' "
                    "FROM non_item n WHERE coalesce(n.item_code, '') <> '' AND NOT EXISTS "
                    "(SELECT 1 FROM new_item1 x WHERE x.Item_code = n.item_code)"});
+    // a name left empty (NULL, as an import leaves it): every list shows
+    // it as an empty name; named so that the owner can fill it in
+    for (const auto& [table, key, column] :
+         {std::tuple<const char*, const char*, const char*>{"new_custem1", "custem_code", "newcustem"},
+          {"supplier1", "supplier_code", "supplier_name"},
+          {"new_item1", "Item_code", "New_item"},
+          {"non_item", "item_code", "item"}})
+        out.push_back({table, key, column,
+                       std::string("SELECT srno, ") + key + ", 'NULL', 'empty (NULL): listed with an empty name' "
+                           "FROM " + table + " WHERE " + column + " IS NULL"});
+    // a document line without a date (NULL): the document lists and the
+    // item's history list it with an empty date, but no report of a day or
+    // a date range holds it
+    for (const auto& [table, key] : {std::pair<const char*, const char*>{"sale_invoice", "sales_invoice"},
+                                     {"seles_return", "seles_return_code"},
+                                     {"purchase", "purchse_code"},
+                                     {"puchase_return", "puchase_return_code"}})
+        out.push_back({table, key, "date",
+                       std::string("SELECT srno, ") + key + ", 'NULL', 'empty (NULL): listed with an empty date, "
+                           "in no date range' FROM " + table + " WHERE [date] IS NULL"});
     // settings in force with a column left empty (NULL, as another tool may
     // write it): the program reads it as empty; named so that the owner can
     // fill it in the settings window
@@ -621,6 +641,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
     std::map<std::string, std::size_t> order;
     order.emplace("total_cost", 0);
     for (const auto& t : settings_columns()) order.emplace(t.table, order.size());
+    for (const char* parties : {"new_custem1", "supplier1"}) order.emplace(parties, order.size());
     for (const auto& c : number_columns()) order.emplace(c.table, order.size());
     std::stable_sort(out.begin(), out.end(), [&](const UnusableRow& a, const UnusableRow& b) {
         const auto ta = order[a.table], tb = order[b.table];

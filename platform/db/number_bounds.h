@@ -118,6 +118,9 @@ struct UnusableRow {
 // item (`non_item`) without its item-master row; a document line whose
 // customer, supplier or item row is missing (a document's party once per
 // document; a sold or returned non-inventory item in either table); a
+// customer, supplier, item or non-inventory item whose name is empty (NULL),
+// which every list shows as an empty name; a document line without a date
+// (NULL), listed with an empty date and in no date range; a
 // setting in force with a column left empty (NULL), which the program reads
 // as empty: the newest row of each versioned settings table, the shop's
 // details and every user's row.

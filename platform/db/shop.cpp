@@ -232,7 +232,8 @@ int check_command(std::ostream& out, std::ostream& err) {
                    "stock row, every sale of stock its cost row and its draw rows that cost row, every return of "
                    "stock its cost row and no invoice's returns more than its cost row, every non-inventory item "
                    "its item-master row, every document's party and items there and the figures its lists read "
-                   "filled, every setting in force filled\n";
+                   "filled, every document line dated, every customer, supplier and item named, every setting in "
+                   "force filled\n";
             return 0;
         }
         std::set<std::pair<std::string, long long>> rows;
@@ -371,7 +372,8 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
                    "  --check       lists the stored rows of the database the data source \"tavrin\" opens\n"
                    "                that the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
-                   "                batches do not hold, documents without their party or item, settings\n"
+                   "                batches do not hold, documents without their party or item, a\n"
+                   "                name or a document line's date left empty (NULL), settings\n"
                    "                in force with an empty (NULL) column, read as empty, an automatic\n"
                    "                backup time that is no time) with table, row, column and value,\n"
                    "                and changes nothing; exit status 1 when any\n"

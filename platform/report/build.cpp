@@ -24,24 +24,59 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Width in characters of UTF-8 text (code points).
+// A cell's mark (kCellOpen, kCellClose) at byte `i`.
+bool cell_mark_at(const std::string& s, std::size_t i) {
+    return s.compare(i, kCellOpen.size(), kCellOpen) == 0 || s.compare(i, kCellClose.size(), kCellClose) == 0;
+}
+
+// Width in characters of UTF-8 text (code points; a cell's marks take none).
 std::size_t width_of(const std::string& s) {
     std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && !cell_mark_at(s, i)) ++n;
     return n;
 }
 
-// The first `n` characters of UTF-8 text.
+// The first `n` characters of UTF-8 text (a cell's marks within them kept).
 std::string cut(const std::string& s, std::size_t n) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && !cell_mark_at(s, i)) {
             if (count == n) return s.substr(0, i);
             ++count;
         }
     }
     return s;
+}
+
+// The text holds a letter of a right-to-left script (Hebrew, Arabic,
+// Syriac, Thaana, N'Ko and the scripts and forms after them).
+bool right_to_left(const std::string& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0xC0) continue;
+        char32_t cp = 0;
+        std::size_t more = 0;
+        if (c < 0xE0) cp = c & 0x1F, more = 1;
+        else if (c < 0xF0) cp = c & 0x0F, more = 2;
+        else cp = c & 0x07, more = 3;
+        for (std::size_t k = 1; k <= more && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += more;
+        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF) ||
+            (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF))
+            return true;
+    }
+    return false;
+}
+
+// A cell's text as the line holds it: a cell in a right-to-left script
+// between its marks (its blanks outside them), any other as it is.
+std::string as_cell(const std::string& s) {
+    if (!right_to_left(s)) return s;
+    const std::size_t from = s.find_first_not_of(' '), to = s.find_last_not_of(' ') + 1;
+    return s.substr(0, from) + std::string(kCellOpen) + s.substr(from, to - from) + std::string(kCellClose) +
+           s.substr(to);
 }
 
 std::string fit(const std::string& s, std::size_t width, char align) {
@@ -126,9 +161,12 @@ std::size_t width_of(const Segments& line) {
     return n;
 }
 
-std::string joined(const Segments& line) {
+// The line's text, each cell in a right-to-left script between its marks
+// (`cells`), or all as plain text.
+std::string joined(const Segments& line, bool cells = true) {
     std::string out;
-    for (const auto& s : line) out += s.text;
+    for (const auto& s : line)
+        out += cells && (s.kind == Segment::Kind::Name || s.kind == Segment::Kind::Figure) ? as_cell(s.text) : s.text;
     return out;
 }
 
@@ -783,7 +821,8 @@ private:
                 for (std::size_t i = 0; i < parts.size(); ++i) {
                     if (out.size() < i + 2) out.emplace_back();
                     std::string& more = out[i + 1];
-                    more += std::string(col - std::min(col, width_of(more)), ' ') + fit(parts[i], s.wrap, s.align);
+                    more += std::string(col - std::min(col, width_of(more)), ' ') +
+                            as_cell(fit(parts[i], s.wrap, s.align));
                 }
             }
             col += width_of(s.text);
@@ -841,7 +880,7 @@ private:
                 const bool figures = std::any_of(whole.begin(), whole.end(),
                                                  [](const Segment& s) { return s.kind == Segment::Kind::Figure; });
                 if (!figures && width_of(whole) > room && room > 0) {
-                    for (const std::string& part : name_lines(joined(whole), room)) {
+                    for (const std::string& part : name_lines(joined(whole, false), room)) {
                         Line more = line;
                         more.text = fit(part, cols, '^');
                         while (!more.text.empty() && more.text.back() == ' ') more.text.pop_back();

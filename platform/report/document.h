@@ -2,6 +2,7 @@
 // A laid-out report: pages of lines on a grid of character columns, ready
 // for the printer, the preview window, PDF, PNG or plain text.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/report/template.h"
@@ -10,6 +11,15 @@ class QPainter;
 class QPagedPaintDevice;
 
 namespace report {
+
+// A cell written in a right-to-left script (a Hebrew or Arabic name)
+// stands in a line between these two marks (Unicode's first strong isolate
+// and pop directional isolate): it is drawn on its own, in its own columns,
+// reading in its own direction, while the line keeps its cells in their
+// order from the left (the row number at the left edge, each figure under
+// its heading). The marks take no column; the text of a report (to_text)
+// leaves them out.
+inline constexpr std::string_view kCellOpen = "\xE2\x81\xA8", kCellClose = "\xE2\x81\xA9";
 
 struct Line {
     std::string text;  // exactly as wide as the page has columns (or less)

@@ -8,16 +8,65 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <vector>
+
 #include "platform/report/document.h"
 #include "platform/rt/error.h"
 
 namespace report {
 
+namespace {
+
+// A line's text without its cells' marks.
+std::string without_cell_marks(const std::string& text) {
+    if (text.find(kCellOpen) == std::string::npos && text.find(kCellClose) == std::string::npos) return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, kCellOpen.size(), kCellOpen) == 0) i += kCellOpen.size();
+        else if (text.compare(i, kCellClose.size(), kCellClose) == 0) i += kCellClose.size();
+        else out += text[i++];
+    }
+    return out;
+}
+
+// A part of a line drawn on its own: the text between two cells in a
+// right-to-left script, or such a cell, from column `at` over `columns`.
+struct Run {
+    QString text;
+    int at = 0, columns = 0;
+    bool cell = false;
+};
+
+// The runs of a line, left to right; a cell whose closing mark is missing
+// runs to the line's end.
+std::vector<Run> runs_of(const std::string& text) {
+    std::vector<Run> out;
+    int at = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool cell = text.compare(i, kCellOpen.size(), kCellOpen) == 0;
+        if (cell) i += kCellOpen.size();
+        std::size_t end = text.find(cell ? kCellClose : kCellOpen, i);
+        if (end == std::string::npos) end = text.size();
+        Run r;
+        r.text = QString::fromStdString(without_cell_marks(text.substr(i, end - i)));
+        r.at = at;
+        r.columns = int(r.text.toUcs4().size());
+        r.cell = cell;
+        at += r.columns;
+        if (r.columns > 0) out.push_back(std::move(r));
+        i = cell && end < text.size() ? end + kCellClose.size() : end;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string to_text(const Document& doc) {
     std::string out;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (p) out += "\f";
-        for (const auto& l : doc.pages[p].lines) out += l.text + "\n";
+        for (const auto& l : doc.pages[p].lines) out += without_cell_marks(l.text) + "\n";
     }
     return out;
 }
@@ -51,23 +100,42 @@ void paint_page(QPainter& painter, const Document& doc, std::size_t page, double
     painter.setPen(Qt::black);
     double y = margin;
     for (const auto& l : doc.pages.at(page).lines) {
-        QString text = QString::fromStdString(l.text);
         if (l.large) {
             painter.setFont(big);
             int flags = Qt::AlignVCenter | (l.align == '^' ? Qt::AlignHCenter : l.align == '>' ? Qt::AlignRight : Qt::AlignLeft);
-            painter.drawText(QRectF(margin, y, content, 2 * rh), flags, text.trimmed());
+            painter.drawText(QRectF(margin, y, content, 2 * rh), flags,
+                             QString::fromStdString(without_cell_marks(l.text)).trimmed());
         } else {
             const QFont& f = l.bold ? bold : normal;
             painter.setFont(f);
+            const QFontMetricsF metrics(f, dev);
             // the font's size is rounded on the device: the line is drawn
             // stretched by what is left, so that its last column ends at
             // the grid's and a wide page's last figure stays on the paper
-            const double stretch = cw / QFontMetricsF(f, dev).horizontalAdvance(QLatin1Char('0'));
-            painter.save();
-            painter.translate(margin, y);
-            painter.scale(stretch, 1);
-            painter.drawText(QRectF(0, 0, (content + cw) / stretch, rh), Qt::AlignLeft | Qt::AlignVCenter, text);
-            painter.restore();
+            const double stretch = cw / metrics.horizontalAdvance(QLatin1Char('0'));
+            // the line left to right, whatever script a cell is in: the
+            // text around the cells in a right-to-left script as it stands,
+            // each such cell on its own in its columns, reading in its own
+            // direction, drawn as wide as its columns whatever width the
+            // font that has its letters gives them
+            for (const Run& r : runs_of(l.text)) {
+                const bool rtl = r.cell && r.text.isRightToLeft();
+                double scale = stretch;
+                if (r.cell) {
+                    const double natural = metrics.horizontalAdvance(r.text);
+                    if (natural > 0) scale = r.columns * cw / natural;
+                }
+                painter.save();
+                painter.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+                painter.translate(margin + r.at * cw, y);
+                painter.scale(scale, 1);
+                const double room = r.cell ? r.columns * cw / scale : (content + cw - r.at * cw) / scale;
+                painter.drawText(QRectF(0, 0, room, rh),
+                                 Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter |
+                                     (rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
+                                 r.text);
+                painter.restore();
+            }
         }
         y += l.rows() * rh;
     }

@@ -6,6 +6,7 @@
 
 #include "form/common/Misc.h"
 #include "form/core/frmmen.h"
+#include "form/domain/item_movements.h"
 #include "form/masters/frmnew_item.h"
 #include "form/masters/frmsupply_search.h"
 #include "form/reports/frmitem_trance_report.h"
@@ -132,6 +133,46 @@ TEST_F(StockTest, HistoryListsMovementsOldestFirst) {
     EXPECT_EQ(h.labitem_name.Caption(), "Soap");
     type(h.txtitem_code, "a-1.");
     EXPECT_EQ(h.txtitem_code.Text(), "1");
+}
+
+// Every movement of the item is in its history: a line another tool left
+// without a date (NULL) is listed first, its date empty, in the
+// order purchases, supplier returns, sales, sales returns; the item's
+// transactions of a date range hold only the dated lines.
+TEST_F(StockTest, HistoryListsALineWithoutADateFirst) {
+    item("00101", "Soap", "5", "2");
+    purchase("00007", "0001", "00101", "12", "4", "2024/03/02", "09:00:00", "17");
+    sale("00042", "00101", "2", "2024/03/01", "18:00:00", "5");
+    sale("00043", "00101", "1", "2024/03/02", "10:00:00", "16");
+    write_unchecked(
+        "UPDATE sale_invoice SET [date] = NULL WHERE sales_invoice = '00043';"
+        "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, sih, avg12, [date], [time]) "
+        "VALUES ('00003', '00101', '00042', 1, 6, 0, NULL, NULL);"
+        "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, sih, avg, [date], [time]) "
+        "VALUES ('00004', '00101', '00007', 2, 15, 0, NULL, '11:00:00')");
+    login();
+    auto& h = frmitem_histery();
+    h.labcha1.setCaption("4");
+    h.Show();
+    settle();
+    type(h.txtitem_code, "00101");
+    enter(h);
+    EXPECT_TRUE(box_texts().empty()) << box_texts().front();
+    ASSERT_EQ(h.lvitem.Count(), 5);
+    // date, time, sales invoice, sales return, purchase, supplier return
+    Strings firsts;
+    for (int i = 1; i <= 5; ++i) {
+        const Strings r = row(h.lvitem, i, 6);
+        std::string shown;
+        for (const std::string& cell : r) shown += cell + "|";
+        firsts.push_back(shown);
+    }
+    EXPECT_EQ(firsts, (Strings{"|11:00:00||||00004|", "|10:00:00|00043||||", "|||00003|||", "01/03/2024|18:00:00|00042||||",
+                               "02/03/2024|09:00:00|||00007||"}));
+    EXPECT_EQ(h.lvitem.Item(3).SubItem(8), "1     ");  // the return's quantity
+
+    const auto range = item_movements::item_movements("00101", rt::Date{2024, 1, 1}, rt::Date{2024, 12, 31});
+    EXPECT_EQ(range.lines.size(), 2u);
 }
 
 TEST_F(StockTest, CoverBoxOfEachCaller) {

@@ -14,6 +14,7 @@
 
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
+#include "platform/rt/shown.h"
 #include "report_support.h"
 
 using namespace report;
@@ -175,6 +176,34 @@ protected:
     }
 };
 
+namespace {
+
+// pdftotext -layout's text of a PDF, "" when it fails.
+std::string layout_of(const std::string& pdf) {
+    QProcess p;
+    p.start("/usr/bin/pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    if (!p.waitForFinished(20000)) return {};
+    return p.readAllStandardOutput().toStdString();
+}
+
+// A word holds a letter of Hebrew or Arabic.
+bool written_right_to_left(const std::string& word) {
+    const QString w = QString::fromStdString(word);
+    return std::any_of(w.begin(), w.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+// The row that holds `marker`.
+const std::vector<Word>* row_of(const Rows& rows, const std::string& marker) {
+    for (const auto& r : rows)
+        for (const Word& w : r)
+            if (w.text == marker) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
 TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
     if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
     // a 60-character item, a 44-character party and a 46-character address
@@ -298,3 +327,167 @@ TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
 }
 
 }  // namespace
+
+// A row whose party is named in a right-to-left script (Hebrew, Arabic)
+// keeps its columns on paper: each cell is laid out on its own in the
+// row's column order (the row number at the left edge, each figure under
+// its heading, a minus before its figure), and the name reads right to left
+// inside its own column.
+TEST_F(PaperColumns, ARowNamedInARightToLeftScriptKeepsItsColumns) {
+    if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
+    const std::vector<std::string> names = {"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d1\u05e2\"\u05de",
+                                            "\u0645\u0624\u0633\u0633\u0629 \u0627\u0644\u0646\u0648\u0631"};
+    const Case cases[] = {
+        {"seles_invoice_date.rpt", "",
+         {"INSERT INTO report_seles_invoice (Srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+          "Discount, Net_Amount, Sales_Rtn_Amt) VALUES (1, '00001', ?1, '2026/12/05', -250.50, 1.5, -249, 0, -249, "
+          "10), (2, '00002', 'Ann', '2026/12/05', 10, 1, 11, 1, 10, 2)"},
+         "Rtn",
+         {"00001", "00002", "Invoices:"},
+         {}},
+        {"seles_rtn_date.rpt", "",
+         {"INSERT INTO report_seles_Rtn (Srno, Sales_Rtn, Customer, [Date], Total_Refund_Am, Total_Rtn_Qty, Sales_Inv, "
+          "Sales_Inv_Date, Sales_Inv_Amt, Sales_Inv_Qty) VALUES (1, '00001', ?1, '2026/12/05', -250.50, 2, '00009', "
+          "'2026/11/30', 999.5, 3)"},
+         "Refund",
+         {"00001", "Returns:"},
+         {}},
+        {"puchase_date.rpt", "",
+         {"INSERT INTO report_pur_supplier (srno, Pur_Supply, Supplier, [Date], Pur_Supply_Amt, Pur_Suppy_Qty, "
+          "Pur_Return, Pur_Return_Date, Pur_Return_Amt, Pur_Return_Qty) VALUES (1, '00001', ?2, '2026/12/05', "
+          "-250.50, 4, '00003', '06/12/2026', 12.25, 1)"},
+         "Rtn",
+         {"00001", "Purchases:"},
+         {}},
+        {"pur_rtn_date.rpt", "",
+         {"INSERT INTO Report_pur_ren (srno, Pur_Rtn, Supplier, [date], Total_refund_Amt, Total_rtn_qty, Pur_supply, "
+          "Pur_sub_date, Pur_sub_Amt, Pur_sup_Qty) VALUES (1, '00001', ?2, '2026/12/05', -250.50, 2, '00009', "
+          "'2026/11/30', 999.5, 3)"},
+         "Refund",
+         {"00001", "Returns:"},
+         {}},
+        {"custam_report.rpt", "",
+         {"INSERT INTO report_custam (srno, Code, Customer, Address, City, [Tel No], [Total Sales], [Avrg Sales PM], "
+          "[Last Date Sold]) VALUES (1, '00001', ?1, ?2, 'Haifa', '0812233445', -250.50, 98.25, '05/12/2026')"},
+         "PM",
+         {"00001"},
+         {}},
+        {"supply_report.rpt", "",
+         {"INSERT INTO report_supply (srno, Code, Supplier, Address, City, Tel_No, Total_Pur, Avrg_Pur_PM, "
+          "Last_Date_Pur) VALUES (1, '00001', ?2, ?1, 'Amman', '0812233445', -250.50, 98.25, '05/12/2026')"},
+         "PM",
+         {"00001"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.template_name);
+        for (const std::string& sql : c.inserts) {
+            db::Params params;
+            std::string text;
+            for (std::size_t i = 0; i < sql.size(); ++i) {
+                text += sql[i];
+                if (sql[i] == '?') params.push_back(names[std::size_t(sql[++i] - '1')]);
+            }
+            database::conn().execute(text, params);
+        }
+        ReportEngine e;
+        e.report_file = std::string("D:\\tavrin\\Report\\") + c.template_name;
+        e.formulas[0] = formula("fname", "Corner Shop");
+        const Document doc = e.build();
+        const std::string pdf = dir_.file(std::string(c.template_name) + ".pdf");
+        write_pdf(doc, pdf);
+        const Rows laid_out = rows_of_text(to_text(doc)), printed = rows_of_pdf(pdf, doc);
+        check(printed, c, names, std::size_t(doc.page.columns), "printed");
+        // the row on paper is the laid-out row: every word that is not of
+        // the name where it stands, the name's words in the name's columns
+        const std::vector<Word>* text_row = row_of(laid_out, "00001");
+        const std::vector<Word>* paper_row = row_of(printed, "00001");
+        ASSERT_TRUE(text_row && paper_row);
+        // the columns from the first to the last word in a right-to-left
+        // script, and the words outside them
+        auto split = [](const std::vector<Word>& row) {
+            std::size_t from = 9999, to = 0;
+            for (const Word& w : row)
+                if (written_right_to_left(w.text)) {
+                    from = std::min(from, w.from);
+                    to = std::max(to, w.to);
+                }
+            std::vector<std::string> others;
+            for (const Word& w : row)
+                if (w.to <= from || w.from >= to) others.push_back(std::to_string(w.from) + " " + w.text);
+            return std::make_tuple(others, from, to);
+        };
+        const auto [text_others, text_from, text_to] = split(*text_row);
+        const auto [paper_others, paper_from, paper_to] = split(*paper_row);
+        EXPECT_EQ(paper_others, text_others) << shown(*text_row) << "\n" << shown(*paper_row);
+        EXPECT_EQ(paper_from, text_from);
+        EXPECT_EQ(paper_to, text_to);
+        // the row's number (or code) at the left edge
+        EXPECT_EQ(text_others.front().rfind("0 ", 0), 0u) << text_others.front();
+        // pdftotext reads the row as laid out, the name in its own order
+        const std::string layout = layout_of(pdf);
+        std::string line;
+        for (std::istringstream in(layout); std::getline(in, line);)
+            if (line.find("00001") != std::string::npos) break;
+        EXPECT_EQ(line.find_first_not_of(' '), line.find(text_others.front().substr(2))) << line;
+        EXPECT_NE(line.find(" -250.50 "), std::string::npos) << line;
+        // (an Arabic letter read back in the form it was drawn in)
+        const std::string read = QString::fromStdString(line).normalized(QString::NormalizationForm_KC).toStdString();
+        EXPECT_TRUE(read.find(names[0]) != std::string::npos || read.find(names[1]) != std::string::npos) << line;
+    }
+}
+// A nine-digit cost on the gross profit print and a nine-digit amount on
+// the A4 purchase and purchase-return prints stand apart from the column
+// before them as any column does: two blanks of their own besides the one
+// between the fields, and pdftotext reads them apart.
+TEST_F(PaperColumns, ANineDigitCostOrAmountStandsApartFromTheColumnBefore) {
+    if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
+    database::conn().execute(
+        "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, Gross_Amount, "
+        "Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) VALUES (1, '00001', 'Ann', '2026/12/05', "
+        "999999999.99, 0, 999999999.99, 0, 999999999.99, 999999999.99, 999989000.01, 10999.99)",
+        {});
+    database::conn().execute("INSERT INTO new_item1 (Item_code, New_item) VALUES ('00101', 'Soap')", {});
+    database::conn().execute("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00003', 'Acme')", {});
+    database::conn().execute(
+        "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, Total_amount, total_qty, "
+        "[date], [time], [user]) VALUES ('00001', '00003', '00101', 1000001, 999.99, 999990999.99, 1000001, "
+        "'2026/12/01', '10:00:00', 'Admin')",
+        {});
+    database::conn().execute(
+        "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, Rtn_rate, rtn_amount, "
+        "suppli_code, total_amount, net_amount, [date], [time], [user]) VALUES ('00001', '00101', '00001', 1000000, "
+        "999.99, 999989000.01, '00003', 999989000.01, 999989000.01, '2026/12/01', '10:00:00', 'Admin')",
+        {});
+    const struct {
+        const char* template_name;
+        const char* selection;
+        const char* before;  // the figure of the column before
+        const char* figure;  // the nine-digit one
+    } cases[] = {
+        {"Gofit_report.rpt", "", "999,999,999.99", "999,989,000.01"},
+        {"Gofit_report_date.rpt", "", "999,999,999.99", "999,989,000.01"},
+        {"Gofit_report_inv.rpt", "", "999,999,999.99", "999,989,000.01"},
+        {"purchase.rpt", "{purchase.purchse_code} ='00001'", "999.99", "999,990,999.99"},
+        {"purchase_a.rpt", "{purchase.purchse_code} ='00001'", "999.99", "999,990,999.99"},
+        {"purchase_rtn.rpt", "{puchase_return.puchase_return_code} ='00001'", "999.99", "999,989,000.01"},
+        {"purchase_rtn1.rpt", "{puchase_return.puchase_return_code} ='00001'", "999.99", "999,989,000.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.template_name);
+        ReportEngine e;
+        e.report_file = std::string("D:\\tavrin\\Report\\") + c.template_name;
+        e.selection_formula = c.selection;
+        e.formulas[0] = formula("fname", "Corner Shop");
+        const Document doc = e.build();
+        const std::string pdf = dir_.file(std::string(c.template_name) + ".pdf");
+        write_pdf(doc, pdf);
+        const std::string apart = rt::as_shown(c.before) + "   " + rt::as_shown(c.figure);
+        EXPECT_NE(to_text(doc).find(apart), std::string::npos) << to_text(doc);
+        const std::string read = layout_of(pdf);
+        const auto escaped = [](const std::string& t) { return std::regex_replace(t, std::regex("[.]"), "[.]"); };
+        EXPECT_TRUE(std::regex_search(
+            read, std::regex(escaped(rt::as_shown(c.before)) + " {2,}" + escaped(rt::as_shown(c.figure)))))
+            << read;
+    }
+}

@@ -192,6 +192,33 @@ TEST_F(GrossProfit, AnEmptyListingShowsZeroTotalsAndAMissingCustomerIsListedWith
               (std::vector<std::string>{"00001|Walk-in|10", "00002||20", "00003|Walk-in|30"}));
 }
 
+// An invoice another tool left without a date, of a customer whose name
+// it left empty (both NULL), is listed in the number range with an empty
+// date and name, and prints so: no error, no date of its own.
+TEST_F(GrossProfit, AnInvoiceWithoutADateOrACustomersNameIsListedAndPrintedWithEmptyCells) {
+    customer("003", "");
+    database::conn().exec("UPDATE new_custem1 SET newcustem = NULL WHERE custem_code = '003'");
+    line("00001", "2026/12/02", "10", "0");
+    line("00002", "2026/12/02", "20", "0", "003");
+    write_unchecked("UPDATE sale_invoice SET [date] = NULL WHERE sales_invoice = '00002'");
+    database::conn().exec("CREATE TEMP TABLE seen (inv, cust, d)");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+        "(old.Invoice, old.Customer, old.[Date]); END");
+    auto& f = shown(frmGross_Frofit_Report());
+    click(f.cmdSet);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"00001", "00002"}));
+    EXPECT_EQ(row(2)[1], "");
+    EXPECT_EQ(row(2)[2], "");
+    EXPECT_EQ(row(2)[3], "20");
+    click(f.cmdprint);
+    close_previews();
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT inv || '|' || coalesce(cust, 'NULL') || '|' || d FROM seen ORDER BY rowid"),
+              (std::vector<std::string>{"00001|Walk-in|2026/12/02", "00002||"}));
+}
+
 TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeLists) {
     line("00007", "2026/11/30", "10", "0");
     line("00007", "2026/11/30", "10", "0");

@@ -5,6 +5,7 @@
 
 #include "doclist_support.h"
 #include "platform/db/number_bounds.h"
+#include "platform/rt/error.h"
 #include "platform/rt/number_rule.h"
 #include "probe.h"
 
@@ -64,16 +65,22 @@ protected:
         add(m.linked(), l);
     }
     Result run(List l = List::All, Filter f = {}) { return walk(s(), l, f); }
-    // The party row of `code` without a name: a list naming it stops there.
+    // The party row of `code` without a name (NULL, as an import leaves it).
     void unname(const std::string& code) {
         database::conn().exec(std::string("UPDATE ") + s().party.table + " SET " + s().party.name +
                               " = NULL WHERE " + s().party.key + " = ?",
                               code);
     }
-    // The list of the year 2024, which stops with error 94.
+    // The documents of party `code` with a time that is no time of day: a
+    // list showing it stops there.
+    void spoil_time(const std::string& code) {
+        write_unchecked(std::string("UPDATE ") + s().table + " SET [time] = 'x' WHERE " + s().party.doc_field +
+                        " = '" + code + "'");
+    }
+    // The list of the year 2024, which stops with error 5.
     Result stopped(List l) {
         Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
-        EXPECT_TRUE(r.stopped && r.stopped->number == 94) << mode_of(l);
+        EXPECT_TRUE(r.stopped && r.stopped->number == rt::ErrInvalidProcedureCall) << mode_of(l);
         return r;
     }
     std::vector<std::string> numbers_of(const Result& r) {
@@ -163,8 +170,9 @@ TEST_P(Walk, TwoSpellingsOfALinkedKeyCountItOnce) {
 // A party is named by its first row (the lowest srno) among every spelling
 // of its code, whatever the case the document writes it in: the list of
 // every document, which reads the names apart, names it as a list of some,
-// whose statement finds it. A party row without a name stops either list
-// where it is named.
+// whose statement finds it. A party row without a name (NULL, as an import
+// leaves it) is an empty cell in either list, which goes on, its totals
+// whole.
 TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
     add_party(s(), "p1", "Ann");
     add_party(s(), "P1", "Bob");
@@ -181,10 +189,17 @@ TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
         EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Cid", ""})) << mode_of(l);
     }
     unname("P2");
-    for (List l : {List::All, List::DateRange}) EXPECT_EQ(stopped(l).last, "00003") << mode_of(l);
+    for (List l : {List::All, List::DateRange}) {
+        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+        ASSERT_FALSE(r.stopped) << mode_of(l) << " " << r.stopped->description;
+        std::vector<std::string> names;
+        for (const auto& row : r.rows) names.push_back(row[first_column(s(), From::Party)]);
+        EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "", ""})) << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "400.00") << mode_of(l);
+    }
 }
 
-// A stop far into a list (a party row without a name at the 45th of 70
+// A stop far into a list (a time that is no time at the 45th of 70
 // documents) hands over every row before it and the stopped row, partial,
 // and none after it.
 TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
@@ -197,7 +212,7 @@ TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
         doc(number, "1", "L", i == 45 ? "P2" : "P1");
         if (i <= 45) expected.push_back(number);
     }
-    unname("P2");
+    spoil_time("P2");
     for (List l : {List::All, List::DateRange}) {
         Result r = stopped(l);
         EXPECT_EQ(numbers_of(r), expected) << mode_of(l);

@@ -791,11 +791,13 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
     }
     db::create_database(db_file(), old_schema.path());
     db::exec_file_sql(db_file(),
-                      "INSERT INTO new_item1 (Item_code, ROL_Qty, Cost_rate, Sell_rate) VALUES ('00101', 5, 10, 12);"
-                      "INSERT INTO new_item1 (Item_code, ROL_Qty, Cost_rate, Sell_rate) VALUES ('00102', 1e20, 10, 12);"
+                      "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Cost_rate, Sell_rate) "
+                      "VALUES ('00101', 'Soap', 5, 10, 12);"
+                      "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Cost_rate, Sell_rate) "
+                      "VALUES ('00102', 'Rice', 1e20, 10, 12);"
                       "INSERT INTO stock1 (Item_code, Qty) VALUES ('00101', -4);"
                       "INSERT INTO sale_invoice (sales_invoice, less_discount, amount, gross_sell, net_sale_amount, "
-                      "total_qty) VALUES ('00007', 9e999, 0, 0, 0, 0);"
+                      "total_qty, [date]) VALUES ('00007', 9e999, 0, 0, 0, 0, '2024/03/01');"
                       "INSERT INTO seles_money (seles_invoice, cash) VALUES ('00007', '100abc');");
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
     EXPECT_GE(db::schema_version(db_file()), 10);
@@ -840,25 +842,26 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                       "VALUES ('00101', 'Soap', 7, '0', 12.25, 10.5);"
                       "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
-                      "Total_amount, total_qty) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, 105, 10);"
+                      "Total_amount, total_qty, [date]) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, 105, 10, "
+                      "'2024/03/01');"
                       "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                       "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25), "
                       "('Rtn 00001', '00101', 0, 10.8566, 12.25);"
                       "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost, amount, "
-                      "gross_sell, net_sale_amount, total_qty) VALUES "
-                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 24.7, 24.7, 3), "
-                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 24.7, 24.7, 3);"
+                      "gross_sell, net_sale_amount, total_qty, [date]) VALUES "
+                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 24.7, 24.7, 3, '2024/03/02'), "
+                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 24.7, 24.7, 3, '2024/03/02');"
                       "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
                       "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
                       "VALUES ('00001', 1, '00101', 1, 1.5, 10.5), ('00001', 1, '00101', 2, 0.5, 10.5);"
                       "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
-                      "Total_amount, Adjustment, net_amount, total_qty) "
-                      "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0);"
+                      "Total_amount, Adjustment, net_amount, total_qty, [date]) "
+                      "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0, '2024/03/03');"
                       "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                       "VALUES ('00001', '00001', 0, 0, '00101');"
                       "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code, "
-                      "Total_amount, returnmoney, net_amount, total_qty) "
-                      "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0)");
+                      "Total_amount, returnmoney, net_amount, total_qty, [date]) "
+                      "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0, '2024/03/04')");
     EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
     const std::string sound = dir_.file("sound.db");
@@ -949,6 +952,21 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"DELETE FROM new_item1 WHERE Item_code = '5';"
          "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', 'Bag', 0.1, 0.2)",
          "non_item\tsrno 1\titem_code 5\titem_code\t5\tno item-master row: it cannot be received\n"},
+        // a name an import left empty (NULL), and a document line without
+        // a date: listed with an empty cell, named to be filled in
+        {"UPDATE new_custem1 SET newcustem = NULL WHERE custem_code = '00002';"
+         "UPDATE supplier1 SET supplier_name = NULL",
+         "new_custem1\tsrno 2\tcustem_code 00002\tnewcustem\tNULL\tempty (NULL): listed with an empty name\n"
+         "supplier1\tsrno 1\tsupplier_code 00001\tsupplier_name\tNULL\tempty (NULL): listed with an empty name\n"},
+        {"UPDATE new_item1 SET New_item = NULL WHERE Item_code = '5';"
+         "INSERT INTO non_item (item_code, item, cost_price, sell_price) VALUES ('5', NULL, 0.1, 0.2)",
+         "non_item\tsrno 1\titem_code 5\titem\tNULL\tempty (NULL): listed with an empty name\n"
+         "new_item1\tsrno 2\tItem_code 5\tNew_item\tNULL\tempty (NULL): listed with an empty name\n"},
+        {"UPDATE sale_invoice SET [date] = NULL WHERE srno = 2; UPDATE puchase_return SET [date] = NULL",
+         "sale_invoice\tsrno 2\tsales_invoice 00001\tdate\tNULL\tempty (NULL): listed with an empty date, in no "
+         "date range\n"
+         "puchase_return\tsrno 1\tpuchase_return_code 00001\tdate\tNULL\tempty (NULL): listed with an empty date, "
+         "in no date range\n"},
         // settings in force that another tool left with empty (NULL) columns
         {"INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Laser', 'Drawer');"
          "INSERT INTO setting_print (pos) VALUES ('POS-80')",
@@ -988,6 +1006,10 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                                  "UPDATE sale_invoice SET amount = '1,250.00 ', gross_sell = ' 1375', "
                                  "total_qty = '', tex_amount = NULL, less_discount = NULL WHERE srno = 1;"
                                  "UPDATE sale_invoice SET net_sale_amount = NULL WHERE srno = 2");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str();
+    // an empty text is a name: the owner gave it
+    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+    db::exec_file_sql(db_file(), "UPDATE new_custem1 SET newcustem = ''; UPDATE new_item1 SET New_item = ''");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     // a large unit cost to four decimals is one too
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
