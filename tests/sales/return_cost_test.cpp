@@ -655,29 +655,29 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             sequences.push_back(*q);
         }
     }
-    // The record is kept: a delivery another tool stores between the parts
-    // (P0, dated before the sale) changes the sale's history, which no
-    // longer adds up to its 56.00, but the second part follows the record
-    // the first kept (1 @ 12, then P1's 2 @ 10), as the whole return did.
+    // The record is kept: a sale of 1 soap that another tool stores between
+    // the parts (X1, dated 25/11, before the older sale, its cost row and no
+    // draw rows; the books off by its 10.00, which moved no batch) changes
+    // the older sale's history, which then no longer adds up to its 56.00,
+    // but the second part follows the record the first kept (1 @ 12, then
+    // P1's 2 @ 10), as the whole return did.
     {
-        const char* const late_delivery =
-            "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
-            "Total_amount, total_qty, [date], [time]) VALUES ('P0', '00001', '101', 3, 8, 30, 24, 3, '2026/11/01', "
-            "'10:00:00');"
-            "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
-            "VALUES ('P0', '101', 3, 8, 30);"
-            "UPDATE stock1 SET Qty = Qty + 3 WHERE Item_code = '101'";
+        const char* const late_sale =
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, total_qty, "
+            "gross_sell, net_sale_amount, [date], [time]) "
+            "VALUES ('X1', '00001', '101', 1, 25, 25, 1, 25, 25, '2026/11/25', '10:00:00');"
+            "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('X1', 10, 1)";
         std::vector<Step> sold = dated(ends_of[0].second);
         sold.erase(sold.begin() + 7, sold.end());  // up to the older sale, its draw rows gone
-        Sequence whole{"an older sale back whole, a delivery dated before it stored after", sold};
+        Sequence whole{"an older sale back whole, a sale dated before it stored after", sold};
         whole.steps.push_back({'r', "S1", "101", "5", "56", {"P1 2 @ 10", "P2 5 @ 12"}});
-        whole.steps.push_back({'x', late_delivery, "", "", "", {"P1 2 @ 10", "P2 5 @ 12", "P0 3 @ 8"}});
-        Sequence parts{"an older sale back in parts, a delivery dated before it stored between them", sold};
+        whole.steps.push_back({'x', late_sale, "", "", "-10"});
+        Sequence parts{"an older sale back in parts, a sale dated before it stored between them", sold};
         parts.steps.push_back({'r', "S1", "101", "2", "24", {"P1 0 @ 10", "P2 4 @ 12"}});
-        parts.steps.push_back({'x', late_delivery, "", "", "", {"P1 0 @ 10", "P2 4 @ 12", "P0 3 @ 8"}});
-        parts.steps.push_back({'r', "S1", "101", "3", "32", {"P1 2 @ 10", "P2 5 @ 12", "P0 3 @ 8"}});
+        parts.steps.push_back({'x', late_sale, "", "", "-10"});
+        parts.steps.push_back({'r', "S1", "101", "3", "32", {"P1 2 @ 10", "P2 5 @ 12"}});
         for (Sequence* q : {&whole, &parts}) {
-            q->steps.push_back({'p', "P1", "101", "2", "20", {"P1 0 @ 10", "P2 5 @ 12", "P0 3 @ 8"}});
+            q->steps.push_back({'p', "P1", "101", "2", "20", {"P1 0 @ 10", "P2 5 @ 12"}});
             q->steps.push_back({'e', "a record kept"});
             sequences.push_back(*q);
         }
