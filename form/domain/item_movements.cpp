@@ -7,6 +7,7 @@
 #include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/value.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/text.h"
 
@@ -55,13 +56,11 @@ struct When {
 When when_of(const db::Recordset& rs) {
     When w;
     const db::Value d = rs.field("date"), t = rs.field("time");
-    rt::Date date{};
-    rt::Time time{};
-    if (!d.is_null()) date = d.date();
-    if (!t.is_null()) time = t.datetime().time;
-    w.date_text = d.is_null() ? "" : rt::short_date(date);
-    w.time_text = t.is_null() ? "" : rt::format_time(time);
-    w.key = rt::format_date(date, "yyyymmdd") + rt::format_time(time, "hhmmss");
+    const auto date = db::stored_date(d);
+    const auto time = db::stored_time(t);
+    w.date_text = date ? rt::short_date(*date) : "";
+    w.time_text = time ? rt::format_time(*time) : "";
+    w.key = db::moment_key(d, t);
     return w;
 }
 

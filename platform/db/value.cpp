@@ -172,4 +172,10 @@ std::optional<rt::DateTime> stored_moment(const Value& date, const Value& time) 
     return rt::DateTime{*day, stored_time(time).value_or(rt::Time{})};
 }
 
+std::string moment_key(const Value& date, const Value& time) {
+    const auto at = stored_moment(date, time);
+    if (!at) return "";
+    return rt::format_date(at->date, "yyyymmdd") + rt::format_time(at->time, "hhmmss");
+}
+
 }  // namespace db

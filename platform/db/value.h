@@ -64,5 +64,9 @@ std::optional<rt::Time> stored_time(const Value& v);
 // day at the time's clock (midnight where the time is none); none where
 // the date is none.
 std::optional<rt::DateTime> stored_moment(const Value& date, const Value& time);
+// That moment as a text that sorts as the moments do ("yyyymmddhhmmss", the
+// key a list sorts its rows by); "" where the date is none, before every
+// other.
+std::string moment_key(const Value& date, const Value& time);
 
 }  // namespace db
