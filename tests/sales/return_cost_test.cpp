@@ -79,6 +79,23 @@ protected:
                              (r.why.empty() ? "" : "\t" + r.why));
         return listed;
     }
+    // Each purchase's batches of an item against the room it leaves: its
+    // units less what went back to the supplier.
+    std::string past_room() {
+        std::string out;
+        for (const auto& r : column(
+                 "SELECT b.item_code || ' ' || b.puchase_code || ': ' || sum(b.pur_qty) || ' of ' || "
+                 "(SELECT sum(p.pur_qty) FROM purchase p WHERE p.item_code = b.item_code AND p.purchse_code = "
+                 "b.puchase_code) - coalesce((SELECT sum(x.rtn_qty) FROM puchase_return x WHERE x.itemcode = "
+                 "b.item_code AND x.pur_supply = b.puchase_code), 0) FROM stock_replas b "
+                 "WHERE EXISTS (SELECT 1 FROM purchase p WHERE p.item_code = b.item_code AND p.purchse_code = "
+                 "b.puchase_code) GROUP BY b.item_code, b.puchase_code "
+                 "HAVING sum(b.pur_qty) > (SELECT sum(p.pur_qty) FROM purchase p WHERE p.item_code = b.item_code "
+                 "AND p.purchse_code = b.puchase_code) - coalesce((SELECT sum(x.rtn_qty) FROM puchase_return x "
+                 "WHERE x.itemcode = b.item_code AND x.pur_supply = b.puchase_code), 0) + 1e-9"))
+            out += r + "; ";
+        return out;
+    }
     // Each item's stock against what its batches hold.
     std::string stock_against_batches() {
         std::string out;
@@ -107,8 +124,9 @@ protected:
 // what the supplier returns stored and what the sales returns gave back,
 // the same as where the case ended under that name before (one sale
 // returned whole and in parts ends alike). After the step the soap's
-// batches stand as listed (when listed), the books balance, and
-// tavrin-setup --check passes, or lists what the step's damage left (given
+// batches stand as listed (when listed), the books balance, no purchase's
+// batches hold more than it leaves room for, the stock is what its batches
+// hold, and tavrin-setup --check passes, or lists what the step's damage left (given
 // with the damage, or with a step after it; kept until a later step says
 // otherwise).
 struct Step {
@@ -839,6 +857,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             if (s.checked) listed = *s.checked;
             EXPECT_EQ(books(off), "");
             EXPECT_EQ(stock_against_batches(), "");
+            EXPECT_EQ(past_room(), "");
             if (s.what != 'g') {  // a report writes no row of the shop's
                 EXPECT_EQ(checked(), listed);
             }
