@@ -228,7 +228,7 @@ struct When {
 
 // The row's place in the history; none where its date or its time is empty
 // or no date or time (where it stands cannot be told).
-std::optional<When> when_of(const db::Recordset& rs, int kind) {
+std::optional<When> place_in_history(const db::Recordset& rs, int kind) {
     const auto day = db::stored_date(rs.field("date"));
     const auto clock = db::stored_time(rs.field("time"));
     if (!day || !clock) return std::nullopt;
@@ -269,7 +269,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
                          "ORDER BY srno",
                          code);
         for (; !rs.eof(); rs.move_next()) {
-            const auto w = when_of(rs, 0);
+            const auto w = place_in_history(rs, 0);
             if (!w) return std::nullopt;
             events.push_back({*w, rs.field("purchse_code").text_or(""), db::figure(rs.field("pur_qty"))});
         }
@@ -280,7 +280,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
                          "and t.srno <= s.srno) as line_no from sale_invoice s where s.item = ? ORDER BY s.srno",
                          code);
         for (; !rs.eof(); rs.move_next()) {
-            const auto w = when_of(rs, 1);
+            const auto w = place_in_history(rs, 1);
             if (!w) return std::nullopt;
             events.push_back({*w, rs.field("sales_invoice").text_or(""), db::figure(rs.field("sale_qty")),
                               rs.field("line_no").integer()});
@@ -289,7 +289,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
     {
         auto rs = c.read("select srno, [date], [time] from seles_return where item_code = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next()) {
-            const auto w = when_of(rs, 2);
+            const auto w = place_in_history(rs, 2);
             if (!w || *w < sale) return std::nullopt;
         }
     }
@@ -298,7 +298,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
                          "ORDER BY srno",
                          code);
         for (; !rs.eof(); rs.move_next()) {
-            const auto w = when_of(rs, 3);
+            const auto w = place_in_history(rs, 3);
             if (!w) return std::nullopt;
             events.push_back({*w, rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
         }
