@@ -323,7 +323,8 @@ void sale_kept(db::Connection& c, const Batches& before, const std::string& invo
     check(c, before, "sale " + invoice, cost ? std::optional<__int128>(-*cost) : std::nullopt, kHalfCent);
 }
 
-void sales_return_kept(db::Connection& c, const Batches& before, const std::string& number) {
+void sales_return_kept(db::Connection& c, const Batches& before, const std::string& number,
+                       const std::set<std::string>& not_held) {
     std::optional<__int128> back = 0;
     __int128 allowed = 0;
     std::set<std::string> invoices;
@@ -339,7 +340,8 @@ void sales_return_kept(db::Connection& c, const Batches& before, const std::stri
         }
     }
     check(c, before, "sales return " + number, back, allowed);
-    for (const std::string& invoice : invoices) invoice_kept(c, before, number, invoice);
+    for (const std::string& invoice : invoices)
+        if (!not_held.count(stock_item::code_key(invoice))) invoice_kept(c, before, number, invoice);
 }
 
 void purchase_kept(db::Connection& c, const Batches& before, const std::string& number) {

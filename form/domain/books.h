@@ -22,7 +22,11 @@
 // - a sales return gives back no more than its invoice's cost row, all of
 //   the invoice's returns counted, and one that completes its invoice
 //   exactly that (where its earlier returns had not reached it, and each
-//   stored its cost row).
+//   stored its cost row), where every return of the invoice was written by
+//   its record: not where an older version's return gave back other than
+//   the record gives for its units (the sales return says which invoices,
+//   return_cost::SaleRecord::held_to_cost_row), whose returns then give
+//   back more or less than the cost row, as tavrin-setup --check says.
 //
 // One that does not stops the program with what it found, so that a rule
 // that breaks them fails the first test that posts. Rows that were there
@@ -33,6 +37,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +74,10 @@ Batches read(db::Connection& c, const std::vector<Line>& lines) {
 // Each posting's check, at its end, against the batches as it found them;
 // the document is read as stored under its number.
 void sale_kept(db::Connection& c, const Batches& before, const std::string& invoice);
-void sales_return_kept(db::Connection& c, const Batches& before, const std::string& number);
+// `not_held`: the invoices (by code key) whose returns are not held to
+// their cost row.
+void sales_return_kept(db::Connection& c, const Batches& before, const std::string& number,
+                       const std::set<std::string>& not_held = {});
 void purchase_kept(db::Connection& c, const Batches& before, const std::string& number);
 void purchase_return_kept(db::Connection& c, const Batches& before, const std::string& number);
 

@@ -8,6 +8,7 @@
 #include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/value.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/text.h"
 
@@ -56,20 +57,14 @@ struct When {
 When when_of(const db::Recordset& rs) {
     When w;
     const db::Value d = rs.field("date"), t = rs.field("time");
-    rt::Time time{};
-    if (!t.is_null()) time = t.datetime().time;
-    w.time_text = t.is_null() ? "" : rt::format_time(time);
+    const auto date = db::stored_date(d);
+    const auto time = db::stored_time(t);
+    w.time_text = time ? rt::format_time(*time) : "";
     // a line without a date (NULL, as another tool leaves it) has an empty
     // date and goes before every dated line (its key empty), as does one
     // whose date is no date (shown as stored)
-    if (d.is_null()) return w;
-    const std::optional<rt::DateTime> day = rt::parse_datetime(d.raw());
-    if (!day) {
-        w.date_text = d.raw();
-        return w;
-    }
-    w.date_text = rt::short_date(day->date);
-    w.key = rt::format_date(day->date, "yyyymmdd") + rt::format_time(time, "hhmmss");
+    w.date_text = date ? rt::short_date(*date) : d.is_null() ? "" : d.raw();
+    w.key = db::moment_key(d, t);
     return w;
 }
 

@@ -53,9 +53,9 @@ std::optional<Currency> room_left(db::Connection& c, const std::string& code, co
     }
     if (!limit) return std::nullopt;
     {
-        auto r = c.read("select sum(rtn_qty) as q from puchase_return where itemcode = ? and pur_supply = ?", code,
+        auto r = c.read("select rtn_qty from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno", code,
                         purchase);
-        if (!r.eof()) *limit -= number_of(r.field("q"));
+        for (; !r.eof(); r.move_next()) *limit -= number_of(r.field("rtn_qty"));
     }
     auto h = c.read("select pur_qty from stock_replas where item_code = ? AND puchase_code = ? ORDER BY srno", code,
                     purchase);
@@ -215,15 +215,25 @@ struct StockLine {
     Currency qty, share;
 };
 
-// Where a row stands in the shop's history: its moment, then purchases
-// before sales, sales returns and purchase returns of that moment, then the
-// order stored.
+// Where a row stands in the shop's history: its moment (its stored date
+// and time as what they are, never as a desktop shows them), then
+// purchases before sales, sales returns and purchase returns of that
+// moment, then the order stored.
 struct When {
-    std::string date, time;
+    rt::DateTime at;
     int kind = 0;
     std::int64_t srno = 0;
     auto operator<=>(const When&) const = default;
 };
+
+// The row's place in the history; none where its date or its time is empty
+// or no date or time (where it stands cannot be told).
+std::optional<When> place_in_history(const db::Recordset& rs, int kind) {
+    const auto day = db::stored_date(rs.field("date"));
+    const auto clock = db::stored_time(rs.field("time"));
+    if (!day || !clock) return std::nullopt;
+    return When{{*day, *clock}, kind, rs.field("srno").integer()};
+}
 
 // What item `code`'s delivery batches held just before the moment `sale`,
 // by srno: each purchase line's units into its batch (a purchase's lines of
@@ -231,8 +241,9 @@ struct When {
 // took (by their draw rows where they have them, else the oldest batch
 // first, as a sale takes them) and what went back to suppliers (the oldest
 // of the purchase's batches first). None where that cannot be told: a
-// purchase line without its batch, a figure no number, a customer's return
-// before the sale (where its units went is not known).
+// purchase line without its batch, a figure no number, a row whose date or
+// time cannot be read, a customer's return before the sale (where its
+// units went is not known).
 struct Held {
     std::string purchase;  // key
     Currency qty, unit;
@@ -253,36 +264,44 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
         std::int64_t line_no = 0;
     };
     std::vector<Event> events;
-    const auto when = [](db::Recordset& rs, int kind) {
-        return When{rs.field("date").text_or(""), rs.field("time").text_or(""), kind, rs.field("srno").integer()};
-    };
     {
         auto rs = c.read("select srno, purchse_code, pur_qty, [date], [time] from purchase where item_code = ? "
                          "ORDER BY srno",
                          code);
-        for (; !rs.eof(); rs.move_next())
-            events.push_back({when(rs, 0), rs.field("purchse_code").text_or(""), db::figure(rs.field("pur_qty"))});
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 0);
+            if (!w) return std::nullopt;
+            events.push_back({*w, rs.field("purchse_code").text_or(""), db::figure(rs.field("pur_qty"))});
+        }
     }
     {
         auto rs = c.read("select s.srno, s.sales_invoice, s.sale_qty, s.[date], s.[time], "
                          "(select count(*) from sale_invoice t where t.sales_invoice = s.sales_invoice "
                          "and t.srno <= s.srno) as line_no from sale_invoice s where s.item = ? ORDER BY s.srno",
                          code);
-        for (; !rs.eof(); rs.move_next())
-            events.push_back({when(rs, 1), rs.field("sales_invoice").text_or(""), db::figure(rs.field("sale_qty")),
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 1);
+            if (!w) return std::nullopt;
+            events.push_back({*w, rs.field("sales_invoice").text_or(""), db::figure(rs.field("sale_qty")),
                               rs.field("line_no").integer()});
+        }
     }
     {
         auto rs = c.read("select srno, [date], [time] from seles_return where item_code = ? ORDER BY srno", code);
-        for (; !rs.eof(); rs.move_next())
-            if (when(rs, 2) < sale) return std::nullopt;
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 2);
+            if (!w || *w < sale) return std::nullopt;
+        }
     }
     {
         auto rs = c.read("select srno, pur_supply, rtn_qty, [date], [time] from puchase_return where itemcode = ? "
                          "ORDER BY srno",
                          code);
-        for (; !rs.eof(); rs.move_next())
-            events.push_back({when(rs, 3), rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 3);
+            if (!w) return std::nullopt;
+            events.push_back({*w, rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
+        }
     }
     // the draw rows the sales of the item stored: (invoice, line) -> batch, units
     std::map<std::pair<std::string, std::int64_t>, std::vector<std::pair<std::optional<std::int64_t>, Currency>>> draws;
@@ -349,14 +368,15 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
 // What each stock line of a sale drew, by its items' history (held_before):
 // the lines in order, each from the oldest batch that still held units,
 // the units no batch held last. None where the history cannot be told.
-std::optional<LineDraws> drawn_by_history(db::Connection& c, const When& sale, const std::vector<StockLine>& lines) {
-    if (sale.date.empty()) return std::nullopt;
+std::optional<LineDraws> drawn_by_history(db::Connection& c, const std::optional<When>& sale,
+                                          const std::vector<StockLine>& lines) {
+    if (!sale) return std::nullopt;
     LineDraws out;
     std::map<std::string, std::map<std::int64_t, Held>> items;  // by item key
     for (const StockLine& l : lines) {
         auto at = items.find(stock_item::code_key(l.code));
         if (at == items.end()) {
-            auto held = held_before(c, l.code, sale);
+            auto held = held_before(c, l.code, *sale);
             if (!held) return std::nullopt;
             at = items.emplace(stock_item::code_key(l.code), std::move(*held)).first;
         }
@@ -467,7 +487,8 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
 }
 
 SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_(invoice) {
-    When sold;  // the sale's moment, by its first row
+    std::optional<rt::DateTime> sold;  // the sale's moment, by its first row
+    std::int64_t first_srno = 0;
     // the lines: item, quantity, and the best unit figure their rows hold
     {
         std::map<std::int64_t, std::string> unweighed;  // stock lines without a stored cost: their item's code
@@ -478,7 +499,9 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             std::int64_t n = 0;
             for (; !rs.eof(); rs.move_next()) {
                 if (n == 0) {
-                    sold = {rs.field("date").text_or(""), rs.field("time").text_or(""), 1, rs.field("srno").integer()};
+                    if (const auto clock = db::stored_time(rs.field("time")))
+                        if (const auto day = db::stored_date(rs.field("date"))) sold = rt::DateTime{*day, *clock};
+                    first_srno = rs.field("srno").integer();
                     stored_invoice_ = rs.field("sales_invoice").text_or(invoice);
                 }
                 Line l;
@@ -570,7 +593,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
     }
     // a sale stored before sales recorded their draws: its record rebuilt
     // once, now, and kept
-    if (!recorded && booked) rebuild(c, sold.date, sold.time, sold.srno, *booked);
+    if (!recorded && booked) rebuild(c, sold, first_srno, *booked);
     // each line: whether its draws fit it, and what the invoice's earlier
     // lines drew, exactly (the sale's cost is their sum, to the cent)
     __int128 drawn_before = 0;
@@ -668,13 +691,25 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         }
     }
     Currency ruled;  // what these rules give for the units the earlier returns took
+    bool recorded_line = false;  // a stock line follows a draw record
     for (const auto& [n, l] : lines_)
-        if (l.stock) ruled += model(l, l.returned);
-    // where they gave back what these rules give, or already all the cost
-    // row and more, the units still out give back their own cost
-    if (given == ruled || !(given < *booked)) return;
-    // an earlier return gave back otherwise: the units still out share what
-    // the cost row has left
+        if (l.stock) {
+            ruled += model(l, l.returned);
+            recorded_line = recorded_line || l.fits;
+        }
+    // where they gave back what these rules give, the units still out give
+    // back their own cost, and the invoice's returns its cost row in all
+    if (given == ruled) return;
+    // an earlier return gave back otherwise (an older version's): where a
+    // line follows a draw record (the sale's own, or rebuilt), that record
+    // decides every later part, the earlier return counting by the units it
+    // took alone; so do the units still out where the earlier returns
+    // already gave back all the cost row or more
+    held_ = false;
+    if (recorded_line || !(given < *booked)) return;
+    // where every stock line goes by the cost row, the units still out
+    // share what it has left
+    held_ = true;
     share_left_ = true;
     left_ = *booked - given;
     __int128 still_out = 0;
@@ -713,9 +748,9 @@ void SaleRecord::share_out(std::optional<Currency> booked, Currency drawn) {
     }
 }
 
-void SaleRecord::rebuild(db::Connection& c, const std::string& date, const std::string& time, std::int64_t srno,
+void SaleRecord::rebuild(db::Connection& c, const std::optional<rt::DateTime>& at, std::int64_t srno,
                          Currency booked) {
-    const When sold{date, time, 1, srno};
+    const std::optional<When> sold = at ? std::optional<When>(When{*at, 1, srno}) : std::nullopt;
     std::vector<StockLine> stock;
     for (const auto& [n, l] : lines_)
         if (l.stock) stock.push_back({n, l.code, l.qty, Currency()});

@@ -36,8 +36,11 @@
 //   (each item's deliveries up to the sale, a purchase's lines matched in
 //   order to its batches, less what the sales before it drew, by their
 //   draw rows or the oldest batch first, and what went back to suppliers;
-//   not where a customer's return of the item came before it, as where
-//   its units went is not known); else each stock line's share of the
+//   the documents in the order they happened, by their stored date and
+//   time as what they are, never as a desktop shows them; not where a
+//   customer's return of the item came before it, as where its units went
+//   is not known, nor where a document of the item has a date or time that
+//   cannot be read, as where it stands is not known); else each stock line's share of the
 //   cost row (as below) drawn on the item's batches whose purchase has
 //   room, where filled the newest first they hold exactly the share, else
 //   its units worth the share (`worth`) drawn on its batches of exactly
@@ -71,17 +74,35 @@
 //   the item's batches whose purchase has room go back into it, the oldest
 //   such first, and the rest into a batch of their own.
 //
-// Every earlier return of an invoice counts, whoever wrote it; one that
-// stored no cost row (`sales_rtn_cost`) as having given back what these
-// rules give for its units. Where what the invoice's returns gave back is
-// not what these rules give for the units they took (an older version's
-// return), the units still out share what the cost row has left after
-// them, each by what these rules give it, cumulatively, so that the
-// invoice returned to its end gives back its cost row exactly (less what
-// a return without a cost row left unbooked), and never more in all;
-// their units are placed as a part of a line by its cost row is. Where
-// they already gave back the whole cost row or more, the units still out
-// give back their own cost by these rules, never 0.
+// Every earlier return of an invoice counts, whoever wrote it, by the
+// units it took: the lines of an item take them in turn, and a line's
+// parts come back after them (the last drawn first). What an earlier
+// return gave back counts as follows. One that stored no cost row
+// (`sales_rtn_cost`) counts as having given back what these rules give for
+// its units. Where the invoice's earlier returns gave back what these
+// rules give for the units they took, every part gives back its own units'
+// cost by them, and the invoice returned to its end gives back its cost
+// row exactly (less what a return without a cost row left unbooked).
+// Where they gave back otherwise (an older version's return, whatever it
+// booked: less, more, or more than the whole cost row):
+// - where a stock line of the invoice follows a draw record (the sale's
+//   own, or its record rebuilt), that record decides: every later part
+//   gives back what its own units cost by it and goes home where the
+//   record's batches have room, exactly as if the earlier return had
+//   booked its units' cost, so the same units come back the same way in
+//   one return or in parts. The invoice's returns then give back more or
+//   less than its cost row in all; tavrin-setup --check names the invoice
+//   and the figure (more at once, less once all it sold is back), and the
+//   posting's books check holds them to the cost row no more
+//   (`held_to_cost_row`);
+// - where every stock line goes by the cost row (no draw record fits), the
+//   units still out share what the cost row has left after them (where it
+//   has any), each by what these rules give it, cumulatively, so that the
+//   invoice returned to its end gives back its cost row exactly and never
+//   more in all; their units are placed as a part of a line by its cost
+//   row is. Where the earlier returns already gave back the whole cost row
+//   or more, the units still out give back their own cost by these rules,
+//   never 0.
 //
 // A batch of its own is a `stock_replas` row named after the return
 // ("Rtn 00007", never a purchase's number, so a purchase's room and its
@@ -136,6 +157,14 @@ public:
     // order it takes them.
     rt::Currency take_back(db::Connection& c, const std::string& code, const Part& part, OwnBatches& own);
 
+    // Whether the invoice's returns are held to its cost row: its earlier
+    // returns gave back what these rules give for their units (or the units
+    // still out share what they left of it), so that it gives back no more
+    // in all and, back whole, exactly its cost row (less what a return
+    // without a cost row left unbooked). Not where an older version's
+    // return gave back otherwise and the record decides the rest.
+    bool held_to_cost_row() const { return held_; }
+
 private:
     struct Drawn {
         std::optional<std::int64_t> batch;
@@ -159,10 +188,9 @@ private:
     // leaves after `drawn` (their `booked`).
     void share_out(std::optional<rt::Currency> booked, rt::Currency drawn);
     // Rebuilds the draw record of a sale stored before sales kept one (sold
-    // at `date` `time`, its first row `srno`, booked `booked`) and stores
-    // it as its draw rows.
-    void rebuild(db::Connection& c, const std::string& date, const std::string& time, std::int64_t srno,
-                 rt::Currency booked);
+    // at `at`, none where its date or time cannot be read; its first row
+    // `srno`, booked `booked`) and stores it as its draw rows.
+    void rebuild(db::Connection& c, const std::optional<rt::DateTime>& at, std::int64_t srno, rt::Currency booked);
 
     std::string invoice_, stored_invoice_;
     std::map<std::int64_t, Line> lines_;
@@ -170,6 +198,7 @@ private:
     // the units still out share, by `whole` (their cost by these rules, or
     // their quantity where that is 0), and how much of `whole` this
     // return's parts took so far.
+    bool held_ = true;
     bool share_left_ = false;
     rt::Currency left_;
     bool left_by_units_ = false;

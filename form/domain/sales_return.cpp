@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "form/domain/stock_item.h"
 #include "form/domain/books.h"
@@ -350,7 +351,10 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
                "VALUES (?, ?, ?, ?, ?)",
                l.invoice, number, l.qty.text(), cost.text(), l.code);
     }
-    books::sales_return_kept(c, found, number);
+    std::set<std::string> not_held;  // invoices whose returns are not held to their cost row
+    for (const auto& [invoice, sale] : sales)
+        if (!sale.held_to_cost_row()) not_held.insert(invoice);
+    books::sales_return_kept(c, found, number, not_held);
     tx.commit();
     return number;
 }

@@ -4,6 +4,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/value.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/rounding.h"
@@ -57,7 +58,7 @@ std::string yesterday_of(const rt::DateTime& now) {
 
 bool have_yesterday(db::Connection& c, const rt::DateTime& now) {
     auto last = c.read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday_of(now));
-    return !last.eof() && last.field("date").date() == now.date.add_days(-1);
+    return !last.eof() && db::stored_date(last.field("date")) == now.date.add_days(-1);
 }
 
 }  // namespace

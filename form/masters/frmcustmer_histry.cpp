@@ -1,6 +1,7 @@
 #include "form/masters/frmcustmer_histry.h"
 
 #include "platform/db/number_bounds.h"
+#include "platform/db/value.h"
 
 #include <algorithm>
 
@@ -127,8 +128,8 @@ void frmcustmer_histry::listing(bool all_dates) {
         for (; !lines.eof(); lines.move_next()) {
             const std::string invoice = lines["sales_invoice"].text_or();
             if (invoice == previous_invoice) continue;
-            const db::Value date = lines["date"];
-            const std::string time_text = lines["time"].text_or();
+            const db::Value date = lines["date"], clock = lines["time"];
+            const std::string time_text = clock.text_or();
             const std::string time = time_text.size() > 10 ? time_text.substr(10) : time_text;
             ui::ListItem row = lvcustmer.Add(date.text_or());
             row.setSubItem(1, time);
@@ -137,10 +138,7 @@ void frmcustmer_histry::listing(bool all_dates) {
             row.setSubItem(4, rt::as_shown(amounts::money_cell(lines["tex_amount"])) + pad);
             row.setSubItem(5, rt::as_shown(amounts::money_cell(lines["less_discount"])) + pad);
             row.setSubItem(6, rt::as_shown(amounts::money_cell(lines["net_sale_amount"])) + pad);
-            std::string key;
-            if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
-            if (auto t = rt::parse_time(rt::trim(time))) key += rt::format_time(*t, "hhmmss");
-            row.setSubItem(7, key);
+            row.setSubItem(7, db::moment_key(date, clock));
             previous_invoice = invoice;
 
             auto returns =

@@ -8,6 +8,7 @@
 #include "form/common/windows.h"
 #include "form/domain/amounts.h"
 #include "form/domain/master_rows.h"
+#include "platform/db/value.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 
@@ -85,10 +86,7 @@ void frmsuppl_histry::lvadd() {
         const purchase_history::Returns back = purchase_history::returns_against(number);
         row.setSubItem(4, back.last_number);
         row.setSubItem(5, back.count ? back.net_cell() + "  " : "  ");
-        std::string key;
-        if (!date.is_null()) key = rt::format_date(date.date(), "yyyymmdd");
-        if (!time.is_null()) key += rt::format_time(time.datetime().time, "hhmmss");
-        row.setSubItem(6, key);
+        row.setSubItem(6, db::moment_key(date, time));
     });
     lvSupplier.setSortKey(6);
     lvSupplier.setSortOrder(ui::lvwAscending);

@@ -475,6 +475,33 @@ std::vector<Search> searches() {
                    "FROM sales_rtn_cost GROUP BY sel_no) g ON g.sel_no = t.sales_no "
                    "WHERE g.unusable = 0 AND typeof(t.booked) IN ('integer', 'real') "
                    "AND g.back > t.booked + 0.005 + 1e-6"});
+    // and, all it sold back, no less: an older version's return that gave
+    // back less than its units' cost by the sale's record leaves the rest,
+    // which comes back by that record, short of the cost row (a return of
+    // it that stored no cost row is named above, and gave its units back
+    // unbooked)
+    const std::string numeric = " IN ('integer', 'real')";
+    out.push_back({"cost_total", "sales_no", "totoa_pur",
+                   "SELECT t.first, t.sales_no, printf('%.2f', t.booked), "
+                   "'the invoice''s returns give back ' || printf('%.2f', g.back) || "
+                   "' (sales_rtn_cost) for all it sold, less than its cost row' FROM "
+                   "(SELECT srno AS first, sales_no, CASE WHEN trim(coalesce(totoa_pur, '')) = '' THEN 0 "
+                   "ELSE totoa_pur END AS booked FROM cost_total "
+                   "WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
+                   "JOIN (SELECT sel_no, sum(coalesce(total_cost, 0)) AS back, "
+                   "sum(NOT (total_cost IS NULL OR typeof(total_cost)" + numeric + ")) AS unusable "
+                   "FROM sales_rtn_cost GROUP BY sel_no) g ON g.sel_no = t.sales_no "
+                   "WHERE g.unusable = 0 AND typeof(t.booked)" + numeric + " AND g.back < t.booked - 0.005 - 1e-6 "
+                   "AND NOT EXISTS (SELECT 1 FROM sale_invoice d WHERE d.sales_invoice = t.sales_no AND " +
+                       stock_code("d.item") + " AND (typeof(d.sale_qty) NOT" + numeric +
+                       " OR (SELECT sum(e.sale_qty) FROM sale_invoice e WHERE e.sales_invoice = d.sales_invoice "
+                       "AND e.item = d.item) > coalesce((SELECT sum(r.rtn_qty) FROM seles_return r "
+                       "WHERE r.Sold_code = d.sales_invoice AND r.item_code = d.item AND typeof(r.rtn_qty)" +
+                       numeric + "), 0) + 1e-6)) "
+                       "AND NOT EXISTS (SELECT 1 FROM seles_return r WHERE r.Sold_code = t.sales_no "
+                       "AND typeof(r.rtn_qty)" + numeric + " AND r.rtn_qty > 0 AND " + stock_code("r.item_code") +
+                       " AND NOT EXISTS (SELECT 1 FROM sales_rtn_cost k WHERE k.sel_no = r.Sold_code "
+                       "AND k.sel_rtn_no = r.seles_return_code AND k.item_code = r.item_code))"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;

@@ -230,7 +230,8 @@ int check_command(std::ostream& out, std::ostream& err) {
             out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent "
                    "(a batch's unit cost to four decimals), every stock what its batches hold, every stock item its "
                    "stock row, every sale of stock its cost row and its draw rows that cost row, every return of "
-                   "stock its cost row and no invoice's returns more than its cost row, every non-inventory item "
+                   "stock its cost row and no invoice's returns more than its cost row (nor, all it sold back, less), "
+                   "every non-inventory item "
                    "its item-master row, every document's party and items there and the figures its lists read "
                    "filled, every document line dated, every customer, supplier and item named, every setting in "
                    "force filled\n";

@@ -149,4 +149,33 @@ bool Value::boolean() const {
     return number() != 0;
 }
 
+std::optional<rt::DateTime> stored_when(const Value& v) {
+    if (v.is_null()) return std::nullopt;
+    return rt::parse_datetime(v.raw());
+}
+
+std::optional<rt::Date> stored_date(const Value& v) {
+    const auto w = stored_when(v);
+    if (!w) return std::nullopt;
+    return w->date;
+}
+
+std::optional<rt::Time> stored_time(const Value& v) {
+    const auto w = stored_when(v);
+    if (!w) return std::nullopt;
+    return w->time;
+}
+
+std::optional<rt::DateTime> stored_moment(const Value& date, const Value& time) {
+    const auto day = stored_date(date);
+    if (!day) return std::nullopt;
+    return rt::DateTime{*day, stored_time(time).value_or(rt::Time{})};
+}
+
+std::string moment_key(const Value& date, const Value& time) {
+    const auto at = stored_moment(date, time);
+    if (!at) return "";
+    return rt::format_date(at->date, "yyyymmdd") + rt::format_time(at->time, "hhmmss");
+}
+
 }  // namespace db

@@ -2,6 +2,7 @@
 // One field value as a read returns it: NULL, text, a whole number, a real
 // number, or a date / time of day.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/rt/datetime.h"
@@ -48,5 +49,24 @@ private:
     Kind kind_ = Kind::Null;
     std::string raw_;
 };
+
+// A stored date, time of day or date and time as what it is: a value that
+// compares, sorts and is taken as a minimum or maximum in the order things
+// happened, never by the text a desktop shows ("20/11/2026" is before
+// "12/12/2026"). Read from the stored text as the program writes it
+// ("yyyy/mm/dd", "hh:mm:ss") or as the reader of dates takes it; none for
+// NULL, blanks or a text that is no date or time. A time of day alone is
+// on 1900/01/01, as a server stores one.
+std::optional<rt::DateTime> stored_when(const Value& v);
+std::optional<rt::Date> stored_date(const Value& v);
+std::optional<rt::Time> stored_time(const Value& v);
+// A document's moment from its date column and its time column: the date's
+// day at the time's clock (midnight where the time is none); none where
+// the date is none.
+std::optional<rt::DateTime> stored_moment(const Value& date, const Value& time);
+// That moment as a text that sorts as the moments do ("yyyymmddhhmmss", the
+// key a list sorts its rows by); "" where the date is none, before every
+// other.
+std::string moment_key(const Value& date, const Value& time);
 
 }  // namespace db

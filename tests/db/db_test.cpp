@@ -829,6 +829,50 @@ TEST(StoredDate, ShowsAsTheGeneralReadingShows) {
     rt::set_short_date_format(usual);
 }
 
+// A stored date and time compare as the moments they are, never as the
+// short date a desktop shows them in: days of later months that are smaller
+// than days of earlier ones, a month end, a year end, and a later time on
+// an earlier day, in the usual short form and another; a date another tool
+// wrote in the short form or with dashes reads as the same day; NULL,
+// blanks and a text that is no date are none, an unreadable time midnight.
+TEST(StoredDate, ComparesAsTheMomentItIsNotAsItIsShown) {
+    using V = db::Value;
+    const auto date = [](const char* raw) { return V::from_stored(raw, V::Kind::Date); };
+    const auto time = [](const char* raw) { return V::from_stored(raw, V::Kind::Time); };
+    // in the order they happened
+    const std::pair<const char*, const char*> moments[] = {
+        {"2025/12/20", "18:00:00"}, {"2025/12/28", "08:00:00"}, {"2026/01/05", "09:00:00"},
+        {"2026/11/20", "18:00:00"}, {"2026/12/05", "08:00:00"}, {"2026/12/12", "09:00:00"},
+        {"2026/12/12", "09:00:01"},
+    };
+    const std::string usual = rt::short_date_format();
+    for (const std::string& form : {usual, std::string("mm/dd/yyyy")}) {
+        rt::set_short_date_format(form);
+        for (std::size_t i = 0; i + 1 < std::size(moments); ++i) {
+            SCOPED_TRACE(form + " " + moments[i].first + " " + moments[i].second);
+            const auto a = db::stored_moment(date(moments[i].first), time(moments[i].second));
+            const auto b = db::stored_moment(date(moments[i + 1].first), time(moments[i + 1].second));
+            ASSERT_TRUE(a && b);
+            EXPECT_LT(*a, *b);
+            EXPECT_LT(db::moment_key(date(moments[i].first), time(moments[i].second)),
+                      db::moment_key(date(moments[i + 1].first), time(moments[i + 1].second)));
+        }
+    }
+    rt::set_short_date_format("dd/mm/yyyy");
+    EXPECT_GT(date("2026/11/20").text(), date("2026/12/12").text()) << "the shown text sorts otherwise";
+    rt::set_short_date_format(usual);
+    EXPECT_EQ(db::stored_date(date("2026-11-20")), (rt::Date{2026, 11, 20}));
+    EXPECT_EQ(db::stored_date(V::of_text("20/11/2026")), (rt::Date{2026, 11, 20}));
+    EXPECT_EQ(db::stored_time(time("18:05:09")), (rt::Time{18, 5, 9}));
+    for (const V& none : {V::null(), V::of_text(""), V::of_text("  "), V::of_text("soon"), date("2026/13/01")})
+        EXPECT_FALSE(db::stored_date(none)) << none.raw();
+    EXPECT_FALSE(db::stored_moment(V::null(), time("09:00:00")));
+    EXPECT_EQ(db::moment_key(V::null(), time("09:00:00")), "");
+    EXPECT_EQ(db::stored_moment(date("2026/11/20"), V::of_text("late")),
+              (rt::DateTime{{2026, 11, 20}, {0, 0, 0}}));
+    EXPECT_EQ(db::moment_key(date("2026/11/20"), time("18:00:00")), "20261120180000");
+}
+
 // Closing the connection ends what is still open on it, and nothing that
 // outlives the close touches a statement the close freed: a read at its
 // end keeps its columns, an open read says it was ended when it is used, a

@@ -287,9 +287,11 @@ TEST_F(ShopChecks, AReturnIntoEmptiedBatchesIsReplayed) {
 
 // A sale stored before sales recorded their draws (its draw rows removed, as
 // an older version left it), or whose rows say little, returned by the
-// posting: the replay works out from the stored rows alone what each line
-// gives back and where its units go, and agrees with what the return wrote;
-// one figure of the return changed by hand is named.
+// posting: the replay follows the record the invoice keeps (its draw rows,
+// rebuilt at its first return), checks that it is what the history drew
+// where that adds up to the cost row, and that the books, the room of each
+// purchase and the batches' total hold where a line comes back by the cost
+// row's share; one figure changed by hand is named.
 TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
     database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
     database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
@@ -418,7 +420,8 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
          {"77.65", "54.35"},
          {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "Rtn 00001 1 @ 77.65", "Rtn 00001 5 @ 10.87"},
          "UPDATE stock_replas SET pur_cost = 10.88 WHERE pur_cost = 10.87",
-         "item 00101: cost batch of purchase Rtn 00001 (stock_replas srno 5) unit cost 10.88, 10.87 on its"},
+         "the books: bought 512 - sent back 0 - cost of sales 132 + given back 132 = 512, the batches are worth "
+         "512.05"},
         // lines that stored no cost, weighed by their items' batches (soap's
         // empty, so its cost price, 5 x 10.00) against rice's 1 x 80.00:
         // rice gives back 80.00; a delivery of soap at 20.00 then weighs
@@ -456,6 +459,84 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
         exec(c.spoil);  // the shop is made again for the next case
         EXPECT_TRUE(names(shop_checks::check_database(db_file_), c.named));
     }
+}
+
+// An older sale whose history runs across a month end or a year end (a
+// later month's day smaller than an earlier month's, a later time on an
+// earlier day: P1 2 @ 10, P2 5 @ 12, the sale of 5 costing 56.00), its draw
+// rows removed as an older version left it, then a delivery P3 and a newer
+// sale of 3 that empties P2; the older sale back whole or as 2 then 3, and
+// P1's 2 units sent back to their supplier. After every step the replay
+// (the documents, the stock and batches, the books, each purchase's room,
+// the record its history adds up to) and tavrin-setup --check find
+// nothing; whole or in parts, the batches end alike: P1's units home and
+// gone back, the other 3 in P2.
+TEST_F(ShopChecks, AnOlderSaleAcrossAMonthOrAYearEndGoesHomeWholeOrInParts) {
+    database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem) VALUES ('00001', 'Walk-in')");
+    database::conn().exec("INSERT INTO supplier1 (supplier_code, supplier_name) VALUES ('00001', 'Acme')");
+    item("00101", "Soap");
+    const auto listed = [&] {
+        std::string out;
+        for (const auto& r : db::stored_unusable(db_file_))
+            out += r.table + " " + r.key + " " + r.column + " " + r.value + " " + r.why + "\n";
+        return out;
+    };
+    const struct {
+        const char* name;
+        rt::Date p1, p2, sale;
+    } ends[] = {{"a month end", {2026, 11, 20}, {2026, 12, 5}, {2026, 12, 12}},
+                {"a year end", {2025, 12, 20}, {2025, 12, 28}, {2026, 1, 5}}};
+    for (const auto& across : ends) {
+        std::vector<std::string> end_whole;
+        for (const bool parts : {false, true}) {
+            SCOPED_TRACE(std::string(across.name) + (parts ? ", as 2 then 3" : ", whole"));
+            for (const char* table : {"stock_replas", "purchase", "puchase_return", "sale_invoice", "cost_total",
+                                      "sale_draw", "seles_return", "sales_rtn_cost", "doc_number"})
+                exec(std::string("DELETE FROM ") + table);
+            exec("DELETE FROM sqlite_sequence WHERE name = 'stock_replas'");
+            exec("UPDATE stock1 SET Qty = 0");
+            int n = 0;
+            const auto step = [&](const std::function<void()>& trade) {
+                SCOPED_TRACE("step " + std::to_string(++n));
+                trade();
+                EXPECT_EQ(problems(), "");
+                EXPECT_EQ(listed(), "");
+            };
+            const auto buy = [&](const char* number, const rt::Time& at, const char* qty, const char* cost) {
+                step([&] { purchase(number, "00001", at, {{"00101", "", cur(qty), cur(cost), cur("25"), ""}}); });
+            };
+            const auto back = [&](const char* number, const rt::Time& at, const char* qty) {
+                step([&] { sales_return(number, at, {{"00101", "00001", cur(qty), cur("25"), "", ""}}); });
+            };
+            day_ = across.p1;
+            buy("00001", {18, 0, 0}, "2", "10");
+            day_ = across.p2;
+            buy("00002", {8, 0, 0}, "5", "12");
+            day_ = across.sale;
+            step([&] { sale("00001", {9, 0, 0}, {{"00101", "5", "25"}}); });
+            step([&] { exec("DELETE FROM sale_draw"); });
+            buy("00003", {9, 30, 0}, "5", "12");
+            step([&] { sale("00002", {10, 0, 0}, {{"00101", "3", "25"}}); });
+            if (parts) {
+                back("00001", {11, 0, 0}, "2");
+                back("00002", {11, 30, 0}, "3");
+                EXPECT_EQ(column("SELECT total_cost FROM sales_rtn_cost ORDER BY srno"),
+                          (std::vector<std::string>{"24", "32"}));
+            } else {
+                back("00001", {11, 0, 0}, "5");
+                EXPECT_EQ(column("SELECT total_cost FROM sales_rtn_cost ORDER BY srno"), (std::vector<std::string>{"56"}));
+            }
+            step([&] {
+                purchase_return("00001", "00001", {12, 0, 0}, {{"00101", "00001", cur("2"), cur("10"), "", ""}});
+            });
+            const auto end = column(
+                "SELECT puchase_code || ' ' || pur_qty || ' @ ' || pur_cost FROM stock_replas ORDER BY srno");
+            EXPECT_EQ(end, (std::vector<std::string>{"00001 0 @ 10", "00002 3 @ 12", "00003 4 @ 12"}));
+            if (parts) EXPECT_EQ(end, end_whole);
+            else end_whole = end;
+        }
+    }
+    day_ = {2026, 12, 10};
 }
 
 // tavrin-setup --check finds nothing in a shop the postings wrote, however

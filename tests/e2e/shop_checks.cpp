@@ -137,16 +137,6 @@ Currency share(Currency a, Currency b, Currency c) {
     return Currency::from_raw(std::int64_t(n < 0 ? -q : q));
 }
 
-// amount x part / whole to the cent, half away from zero (0 when part or
-// whole is not above 0).
-Currency share_wide(Currency amount, __int128 part, __int128 whole) {
-    if (part <= 0 || whole <= 0) return Currency();
-    const __int128 n = __int128(amount.raw()) * part, d = whole * 100;
-    const __int128 m = n < 0 ? -n : n;
-    const __int128 q = (2 * m + d) / (2 * d) * 100;
-    return Currency::from_raw(std::int64_t(n < 0 ? -q : q));
-}
-
 // A cost summed exactly (ten-thousandths x ten-thousandths) to the cent,
 // half away from zero.
 Currency exact_cents(__int128 e) {
@@ -201,39 +191,18 @@ struct Batch {
     Currency bought, sold, refilled, sent_back;  // what moved it
 };
 
-// A line of an invoice as the replay sold it: its item, quantity, the costs
-// its row stored, and what it drew (a batch's place in the replay's
-// batches, or none for units no batch held). An older sale's record
-// rebuilt by weight at its first return replaces what it drew: units at a
-// unit cost of their own that no batch of that cost had room for (`own`)
-// go into a batch of the return's own.
+// A line of an invoice as the replay sold it: its item, quantity and what it
+// drew, oldest batch first (a batch's place in the replay's batches, or none
+// for units no batch held).
 struct SoldLine {
     std::string item;
     Currency qty;
-    // the average cost and the last cost the row stored (avg_cost,
-    // last_cost); 0 when it stored none
-    Currency avg, last;
     struct Drawn {
         std::optional<std::size_t> batch;
         Currency qty;
-        std::optional<Currency> own;
     };
     std::vector<Drawn> drawn;
-};
-
-// An invoice's cost as a return finds it, before the return puts back a
-// unit: how each line gives back, and what the return's parts took so far.
-struct CostRecord {
-    std::vector<bool> by_draws;    // the line gives back what it drew
-    std::vector<Currency> booked;  // else: its share of the cost row
-    std::vector<__int128> base;    // what the stored draws of the lines before it cost, exactly
-    // Earlier returns that gave back other than these rules give for their
-    // units: the units still out share what the cost row has left (`left`),
-    // by `whole` (their cost by these rules, or their quantity), of which
-    // this return's parts took `taken` so far.
-    bool sharing_left = false, by_units = false;
-    Currency left;
-    __int128 whole = 0, taken = 0;
+    std::size_t at_event = 0;  // the sale's place in the history
 };
 
 struct ItemMoves {
@@ -253,24 +222,48 @@ struct Replay {
     std::vector<Batch> batches;                        // in srno order of stock_replas
     std::map<std::string, Currency> invoice_cost;      // by invoice number: cost its lines took
     std::map<std::string, Currency> invoice_qty;       // by invoice number: stock-line quantity
-    std::map<std::int64_t, Currency> return_line_cost;  // seles_return srno -> cost of its units
+    // seles_return srno -> what its units cost by the invoice's record;
+    // none for a line the record does not cover (by the cost row's share)
+    std::map<std::int64_t, std::optional<Currency>> return_line_cost;
+    // Items some of whose units came back by value (a line the invoice's
+    // record does not cover): which of their batches the units went into
+    // the replay does not work out, only how many (`unplaced`, by
+    // key(code)), so it compares their batches' total alone from then on,
+    // and does not imply the cost of an invoice that drew on them after.
+    std::map<std::string, Currency> unplaced;
+    std::set<std::string> uncosted;  // by key(invoice number)
     Problems problems;
 };
 
 // Purchase lines (first by srno) and what went back to suppliers, as the
 // replay has seen them so far.
 struct PurchaseBook {
-    std::map<std::pair<std::string, std::string>, Row> first_line;  // (item, purchase) -> first purchase row
     std::map<std::pair<std::string, std::string>, Currency> sent_back;
     std::map<std::pair<std::string, std::string>, Currency> bought;  // every line of the item and purchase
-    std::optional<Currency> limit(const std::string& item, const std::string& purchase, Currency* unit) const {
-        const auto it = first_line.find({key(item), key(purchase)});
-        if (it == first_line.end()) return std::nullopt;
-        if (unit) *unit = num(it->second["pur_cost"]);
-        Currency back;
-        if (auto b = sent_back.find({key(item), key(purchase)}); b != sent_back.end()) back = b->second;
-        return num(it->second["pur_qty"]) - back;
-    }
+};
+
+// The draw rows each invoice line stored: (invoice, line) -> the items they
+// name, their quantity, what they cost (quantity x unit cost, exactly), and
+// whether every one holds figures (a quantity above 0, a unit cost with its
+// batch and none without one).
+struct StoredDraws {
+    std::set<std::string> items;
+    Currency qty;
+    __int128 exact = 0;
+    bool figures = true;
+    // each row as stored: the batch's srno (0: a batch of the return's own),
+    // units, unit cost (none for NULL: units no batch held)
+    std::vector<std::tuple<std::optional<std::int64_t>, Currency, std::optional<Currency>>> rows;
+};
+
+// An invoice's record as a return finds it: which stock lines its stored
+// draw rows decide (they fit the line and are believed: the fitting lines'
+// records add up to no more than the cost row, to exactly it where every
+// stock line fits; without a cost row they are believed), and what the
+// draw rows of the lines before each cost, exactly.
+struct Record {
+    std::vector<bool> by_draws;
+    std::vector<__int128> base;
 };
 
 Replay replay(const File& f) {
@@ -285,6 +278,8 @@ Replay replay(const File& f) {
     add(1, "SELECT * FROM sale_invoice ORDER BY srno");
     add(2, "SELECT * FROM seles_return ORDER BY srno");
     add(3, "SELECT * FROM puchase_return ORDER BY srno");
+    // the stored date and time as the program writes them ("yyyy/mm/dd",
+    // "hh:mm:ss") sort in the order things happened
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         if (a.date != b.date) return a.date < b.date;
         if (a.time != b.time) return a.time < b.time;
@@ -311,11 +306,7 @@ Replay replay(const File& f) {
     // What each invoice's lines drew, and what came back of its items.
     std::map<std::string, std::vector<SoldLine>> sold;  // by key(invoice), every line in order
     std::map<std::pair<std::string, std::string>, Currency> returned_of;  // (invoice, item)
-    // each item's cost price as the purchases so far set it (the stock row's
-    // as stored before the first)
-    std::map<std::string, Currency> cost_price;
-    for (Row& row : f.rows("SELECT Item_code, cost_price FROM stock1 ORDER BY srno"))
-        if (auto p = shop_checks::number(row["cost_price"])) cost_price.emplace(key(row["Item_code"]), *p);
+    std::map<std::string, std::size_t> first_return;  // by item: the history's first customer return of it
 
     // What the purchases of an item under one number brought in, less what
     // went back to the supplier, less what their batches hold now: the room
@@ -356,78 +347,6 @@ Replay replay(const File& f) {
         }
         r.batches.push_back(b);
     };
-    // Units worth exactly `value`: one unit cost, or two a ten-thousandth
-    // apart.
-    auto own_batch_worth = [&](const Row& row, const std::string& code, Currency qty, Currency value) {
-        if (!(qty > Currency())) return;
-        const __int128 exact = __int128(value.raw()) * 10000, q = qty.raw();
-        __int128 unit = exact / q, dearer = exact % q;
-        if (dearer < 0) {
-            unit -= 1;
-            dearer += q;
-        }
-        // units at exactly a purchase batch's cost go back into it while its
-        // purchase has room, the oldest first; the rest into a batch of their own
-        const auto home = [&](Currency units, Currency cost) {
-            for (Batch& b : r.batches) {
-                if (!(units > Currency())) break;
-                if (key(b.item) != key(code) || b.cost != cost) continue;
-                const auto free = room_of(b.item, b.purchase);
-                if (!free) continue;
-                const Currency taken = *free < units ? *free : units;
-                b.qty += taken;
-                b.refilled += taken;
-                units -= taken;
-            }
-            own_batch(row, code, units, cost);
-        };
-        home(qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit)));
-        home(Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1)));
-    };
-    // Units of an item worth `value` in all, put back: into the item's
-    // batches the newest first, each up to the room its purchase leaves
-    // (none without a purchase line), when the units that fills are worth
-    // exactly `value` to the cent; else as own_batch_worth puts them.
-    auto put_worth = [&](const Row& row, const std::string& code, Currency qty, Currency value) {
-        if (!(qty > Currency())) return;
-        std::map<std::string, Currency> room;  // by purchase: the room it still leaves
-        std::vector<std::pair<std::size_t, Currency>> fill;
-        Currency want = qty;
-        __int128 worth = 0;
-        for (std::size_t at = r.batches.size(); at-- > 0 && want > Currency();) {
-            const Batch& b = r.batches[at];
-            if (key(b.item) != key(code)) continue;
-            auto free = room.find(key(b.purchase));
-            if (free == room.end())
-                free = room.emplace(key(b.purchase), room_of(b.item, b.purchase).value_or(Currency())).first;
-            const Currency taken = free->second < want ? free->second : want;
-            if (!(taken > Currency())) continue;
-            free->second -= taken;
-            want -= taken;
-            worth += __int128(taken.raw()) * b.cost.raw();
-            fill.push_back({at, taken});
-        }
-        if (want == Currency() && exact_cents(worth) == value) {
-            for (const auto& [at, taken] : fill) {
-                r.batches[at].qty += taken;
-                r.batches[at].refilled += taken;
-            }
-            return;
-        }
-        own_batch_worth(row, code, qty, value);
-    };
-    // The draw rows each invoice line stored: (invoice, line) -> the items
-    // they name, their quantity, what they cost (quantity x unit cost,
-    // exactly), and whether every one holds figures (a quantity above 0, a
-    // unit cost with its batch and none without one).
-    struct StoredDraws {
-        std::set<std::string> items;
-        Currency qty;
-        __int128 exact = 0;
-        bool figures = true;
-        // each row as stored: the batch's srno, units, unit cost (none for NULL)
-        std::vector<std::tuple<std::optional<std::int64_t>, Currency, std::optional<Currency>>> rows;
-    };
     std::map<std::pair<std::string, std::int64_t>, StoredDraws> stored_draws;
     for (Row& row : f.rows("SELECT sales_invoice, line_no, item_code, batch, qty, unit_cost FROM sale_draw "
                            "ORDER BY srno")) {
@@ -450,203 +369,16 @@ Replay replay(const File& f) {
     std::map<std::string, Currency> cost_rows;
     for (Row& row : f.rows("SELECT sales_no, totoa_pur FROM cost_total ORDER BY srno"))
         cost_rows.emplace(key(row["sales_no"]), num(row["totoa_pur"]));
-    // What each return gave back of each invoice, as stored, by return:
-    // (invoice, cost) rows; and by invoice what the returns replayed so far
-    // gave back, whoever wrote them.
-    std::map<std::string, std::vector<std::pair<std::string, Currency>>> stored_given;
-    std::set<std::tuple<std::string, std::string, std::string>> costed;  // (return, invoice, item) with a cost row
-    for (Row& row : f.rows("SELECT sel_no, sel_rtn_no, total_cost, item_code FROM sales_rtn_cost ORDER BY srno")) {
-        stored_given[key(row["sel_rtn_no"])].push_back({key(row["sel_no"]), num(row["total_cost"])});
-        costed.insert({key(row["sel_rtn_no"]), key(row["sel_no"]), key(row["item_code"])});
-    }
-    std::map<std::string, Currency> given_before;
-    // the returns replayed so far of each invoice, in order: (return, item, units)
-    std::map<std::string, std::vector<std::tuple<std::string, std::string, Currency>>> returns_of;
 
-    // A line's unit figure for its share of the cost row: the average it
-    // stored, else the last cost it stored, else its item's batches' average
-    // cost now, else its item's cost price now; 0 when none is known.
-    auto unit_figure = [&](const SoldLine& l) {
-        if (l.avg > Currency()) return l.avg;
-        if (l.last > Currency()) return l.last;
-        __int128 value = 0, held = 0;
-        for (const Batch& b : r.batches)
-            if (key(b.item) == l.item && b.qty > Currency()) {
-                value += __int128(b.qty.raw()) * b.cost.raw();
-                held += b.qty.raw();
-            }
-        if (held > 0 && value > 0) return Currency::from_raw(std::int64_t((2 * value + held) / (2 * held)));
-        const auto p = cost_price.find(l.item);
-        return p != cost_price.end() && p->second > Currency() ? p->second : Currency();
-    };
-    // What the first `n` units of line `i` of an invoice returned give back
-    // by these rules: by its draws the last drawn first, to the cent along
-    // the invoice; else their share of what the line booked.
-    auto model = [&](const std::vector<SoldLine>& ls, const CostRecord& c, std::size_t i, Currency n) {
-        const SoldLine& l = ls[i];
-        if (n > l.qty) n = l.qty;
-        if (!(n > Currency())) return Currency();
-        if (!c.by_draws[i]) return share(c.booked[i], n, l.qty);
-        __int128 e = 0;
-        for (auto d = l.drawn.rbegin(); d != l.drawn.rend() && n > Currency(); ++d) {
-            const Currency taken = n < d->qty ? n : d->qty;
-            if (d->batch) e += __int128(taken.raw()) * r.batches[*d->batch].cost.raw();
-            else if (d->own) e += __int128(taken.raw()) * d->own->raw();
-            n -= taken;
-        }
-        return exact_cents(c.base[i] + e) - exact_cents(c.base[i]);
-    };
-    // The stock lines' shares of what `rest` of a cost row is left to them
-    // (`booked`; none: each its weight): quantity x their unit figure (by
-    // quantity where none has one), in order, to the cent.
-    auto shares = [&](const std::vector<SoldLine>& ls, const std::vector<bool>& skip, std::optional<Currency> booked,
-                      Currency rest) {
+    // An invoice's record as its returns find it (its draw rows are written
+    // at the sale, or rebuilt at its first return, and never after).
+    std::map<std::string, Record> records;
+    auto record_of = [&](const std::string& invoice, const std::vector<SoldLine>& ls) -> const Record& {
+        if (const auto at = records.find(key(invoice)); at != records.end()) return at->second;
         const std::size_t n = ls.size();
-        std::vector<Currency> weight(n), out(n);
-        __int128 whole = 0, units = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency()) || skip[i]) continue;
-            weight[i] = ls[i].qty * unit_figure(ls[i]);
-            whole += weight[i].raw();
-            units += ls[i].qty.raw();
-        }
-        const bool by_units = whole == 0;
-        if (by_units) whole = units;
-        __int128 upto = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency()) || skip[i]) continue;
-            if (!booked) {
-                out[i] = cents(weight[i]);
-                continue;
-            }
-            const __int128 from = upto;
-            upto += by_units ? ls[i].qty.raw() : weight[i].raw();
-            out[i] = share_wide(rest, upto, whole) - share_wide(rest, from, whole);
-        }
-        return out;
-    };
-    // An older sale's record at its first return: the draw rows stored for
-    // it are what the replay's own sale drew (the sale's, or rebuilt from
-    // its history), or its lines' shares of the cost row by weight placed
-    // as the batches stand now: the newest batches with room first where
-    // they hold exactly a line's share, else units worth it (one unit cost,
-    // or two a ten-thousandth apart) into the oldest batches of exactly
-    // that cost with room, the rest into none. Where the stored rows are
-    // that placing, the lines follow it from then on.
-    std::set<std::string> settled;  // invoices whose record was looked at
-    auto rebuilt = [&](const std::string& invoice, std::vector<SoldLine>& ls) {
-        if (!settled.insert(key(invoice)).second) return;
-        const auto booked = cost_rows.find(key(invoice));
-        if (booked == cost_rows.end()) return;
-        const std::size_t n = ls.size();
-        const auto stock = [&](std::size_t i) { return is_stock_code(ls[i].item) && ls[i].qty > Currency(); };
-        using Rows = std::vector<std::tuple<std::optional<std::int64_t>, Currency, std::optional<Currency>>>;
-        const auto rows_of = [&](const std::vector<SoldLine::Drawn>& drawn) {
-            Rows rows;
-            for (const auto& d : drawn) {
-                if (d.batch) rows.push_back({r.batches[*d.batch].srno, d.qty, r.batches[*d.batch].cost});
-                else if (d.own) rows.push_back({std::int64_t(0), d.qty, d.own});
-                else rows.push_back({std::nullopt, d.qty, std::nullopt});
-            }
-            return rows;
-        };
-        bool any = false, same = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!stock(i)) continue;
-            const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
-            const Rows stored = d == stored_draws.end() ? Rows() : d->second.rows;
-            any = any || !stored.empty();
-            same = same && stored == rows_of(ls[i].drawn);
-        }
-        if (!any || same) return;
-        const std::vector<Currency> share = shares(ls, std::vector<bool>(n, false), booked->second, booked->second);
-        const auto place = [&](bool fill) {
-            std::vector<std::vector<SoldLine::Drawn>> plan(n);
-            std::map<std::pair<std::string, std::string>, Currency> room;  // by item and purchase
-            const auto room_left = [&](const Batch& b) -> Currency& {
-                const auto k = std::make_pair(key(b.item), key(b.purchase));
-                auto at = room.find(k);
-                if (at == room.end()) at = room.emplace(k, room_of(b.item, b.purchase).value_or(Currency())).first;
-                return at->second;
-            };
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!stock(i)) continue;
-                if (fill) {
-                    std::map<std::pair<std::string, std::string>, Currency> left;
-                    std::vector<SoldLine::Drawn> drawn;
-                    Currency want = ls[i].qty;
-                    __int128 worth = 0;
-                    for (std::size_t at = r.batches.size(); at-- > 0 && want > Currency();) {
-                        const Batch& b = r.batches[at];
-                        if (key(b.item) != ls[i].item) continue;
-                        const auto k = std::make_pair(key(b.item), key(b.purchase));
-                        auto free = left.find(k);
-                        if (free == left.end()) free = left.emplace(k, room_left(b)).first;
-                        const Currency taken = free->second < want ? free->second : want;
-                        if (!(taken > Currency())) continue;
-                        free->second -= taken;
-                        want -= taken;
-                        worth += __int128(taken.raw()) * b.cost.raw();
-                        drawn.insert(drawn.begin(), {at, taken, std::nullopt});
-                    }
-                    if (want == Currency() && exact_cents(worth) == share[i]) {
-                        for (const auto& [k, v] : left) room[k] = v;
-                        plan[i] = std::move(drawn);
-                        continue;
-                    }
-                }
-                const __int128 exact = __int128(share[i].raw()) * 10000, q = ls[i].qty.raw();
-                __int128 unit = exact / q, dearer = exact % q;
-                if (dearer < 0) {
-                    unit -= 1;
-                    dearer += q;
-                }
-                const std::pair<Currency, Currency> groups[] = {
-                    {ls[i].qty - Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit))},
-                    {Currency::from_raw(std::int64_t(dearer)), Currency::from_raw(std::int64_t(unit + 1))}};
-                for (const auto& [units, cost] : groups) {
-                    if (!(units > Currency())) continue;
-                    Currency rest = units;
-                    for (std::size_t at = 0; at < r.batches.size() && rest > Currency(); ++at) {
-                        const Batch& b = r.batches[at];
-                        if (key(b.item) != ls[i].item || b.cost != cost || !room_of(b.item, b.purchase)) continue;
-                        Currency& free = room_left(b);
-                        const Currency taken = free < rest ? free : rest;
-                        if (!(taken > Currency())) continue;
-                        free -= taken;
-                        rest -= taken;
-                        plan[i].push_back({at, taken, std::nullopt});
-                    }
-                    if (rest > Currency()) plan[i].push_back({std::nullopt, rest, cost});
-                }
-            }
-            return plan;
-        };
-        auto plan = place(true);
-        __int128 worth = 0;
-        for (const auto& drawn : plan)
-            for (const auto& d : drawn)
-                worth += __int128(d.qty.raw()) *
-                         (d.batch ? r.batches[*d.batch].cost : d.own.value_or(Currency())).raw();
-        if (exact_cents(worth) != booked->second) plan = place(false);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!stock(i)) continue;
-            const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
-            if (d == stored_draws.end() || d->second.rows != rows_of(plan[i])) return;
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            if (stock(i)) ls[i].drawn = plan[i];
-    };
-    // An invoice's cost as a return finds it, before it puts back a unit.
-    auto cost_record = [&](const std::string& invoice, const std::vector<SoldLine>& ls) {
-        const std::size_t n = ls.size();
-        CostRecord c;
+        Record c;
         c.by_draws.assign(n, false);
-        c.booked.assign(n, Currency());
         c.base.assign(n, 0);
-        const auto stock = [&](std::size_t i) { return is_stock_code(ls[i].item) && ls[i].qty > Currency(); };
-        // the stock lines whose stored draws fit them (name the line's item
-        // alone, add up to its quantity, hold figures), and what those cost
         __int128 before = 0;
         Currency drawn;
         bool all_fit = true;
@@ -654,83 +386,17 @@ Replay replay(const File& f) {
             c.base[i] = before;
             const auto d = stored_draws.find({key(invoice), std::int64_t(i + 1)});
             if (d != stored_draws.end()) before += d->second.exact;
-            if (!stock(i)) continue;
+            if (!is_stock_code(ls[i].item) || !(ls[i].qty > Currency())) continue;
             c.by_draws[i] = d != stored_draws.end() && d->second.figures &&
                             d->second.items == std::set<std::string>{ls[i].item} && d->second.qty == ls[i].qty;
             if (c.by_draws[i]) drawn += exact_cents(before) - exact_cents(c.base[i]);
             else all_fit = false;
         }
-        const auto row_cost = cost_rows.find(key(invoice));
-        const std::optional<Currency> booked =
-            row_cost == cost_rows.end() ? std::nullopt : std::optional<Currency>(row_cost->second);
-        // draws adding up to more than the cost row, or (where every stock
-        // line has fitting ones) to other than it, are not the sale's
-        if (booked && (drawn > *booked || (all_fit && drawn != *booked))) {
+        const auto booked = cost_rows.find(key(invoice));
+        if (booked != cost_rows.end() && (drawn > booked->second || (all_fit && drawn != booked->second)))
             c.by_draws.assign(n, false);
-            drawn = Currency();
-        }
-        // the other stock lines share what the cost row leaves after the
-        // draws (none below 0) by quantity x their unit figure (by quantity
-        // where none has one), in order, to the cent; without a cost row
-        // each gives back quantity x its unit figure
-        c.booked = shares(ls, c.by_draws, booked, booked && *booked > drawn ? *booked - drawn : Currency());
-        if (!booked) return c;
-        // every earlier return of the invoice, whoever wrote it: what it
-        // took (the lines of an item in turn) and what it gave back; where
-        // that is not what these rules give for those units, the units still
-        // out share what the cost row has left
-        std::vector<Currency> returned(n);
-        std::map<std::string, Currency> unplaced;  // by item: taken back before, not yet on a line
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!unplaced.count(ls[i].item)) {
-                const auto back = returned_of.find({key(invoice), ls[i].item});
-                unplaced[ls[i].item] = back == returned_of.end() ? Currency() : back->second;
-            }
-            Currency& left = unplaced[ls[i].item];
-            const Currency sold = ls[i].qty > Currency() ? ls[i].qty : Currency();
-            returned[i] = left < sold ? left : sold;
-            left -= returned[i];
-        }
-        const auto earlier = given_before.find(key(invoice));
-        Currency given = earlier == given_before.end() ? Currency() : earlier->second;
-        // an earlier return without a cost row took back what these rules
-        // give for its units, the lines of an item in turn
-        {
-            std::map<std::string, Currency> upto;  // by item
-            for (const auto& [number, item, q] : returns_of[key(invoice)]) {
-                Currency from = upto[item], left = q;
-                upto[item] += q;
-                if (costed.count({number, key(invoice), item})) continue;
-                for (std::size_t i = 0; i < n; ++i) {
-                    if (ls[i].item != item || !stock(i)) continue;
-                    const Currency was = from < ls[i].qty ? from : ls[i].qty;
-                    from -= was;
-                    const Currency now = left < ls[i].qty - was ? left : ls[i].qty - was;
-                    left -= now;
-                    if (now > Currency()) given += model(ls, c, i, was + now) - model(ls, c, i, was);
-                }
-            }
-        }
-        Currency ruled;
-        __int128 still = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            if (stock(i)) {
-                ruled += model(ls, c, i, returned[i]);
-                still += (ls[i].qty - returned[i]).raw();
-            }
-        // where they gave back the whole cost row or more, the units still
-        // out give back their own cost
-        if (given == ruled || !(given < *booked)) return c;
-        c.sharing_left = true;
-        c.left = *booked - given;
-        for (std::size_t i = 0; i < n; ++i)
-            if (stock(i)) c.whole += (model(ls, c, i, ls[i].qty) - model(ls, c, i, returned[i])).raw();
-        c.by_units = c.whole <= 0;
-        if (c.by_units) c.whole = still;
-        return c;
+        return records.emplace(key(invoice), std::move(c)).first->second;
     };
-    std::string returning;                        // the return being replayed, by key(number)
-    std::map<std::string, CostRecord> records;    // its invoices' cost, by key(invoice)
 
     for (std::size_t at_event = 0; at_event < events.size(); ++at_event) {
         const Event& e = events[at_event];
@@ -738,10 +404,8 @@ Replay replay(const File& f) {
         if (e.kind == 0) {
             const std::string code = row["item_code"], number = row["purchse_code"];
             const Currency qty = num(row["pur_qty"]);
-            book.first_line.emplace(std::make_pair(key(code), key(number)), row);
             book.bought[{key(code), key(number)}] += qty;
             if (is_stock_code(code)) moves(code).received += qty;
-            cost_price[key(code)] = num(row["pur_cost"]);
             Batch b;
             b.purchase = number;
             b.item = code;
@@ -761,7 +425,7 @@ Replay replay(const File& f) {
             const std::string code = row["item"], number = row["sales_invoice"];
             r.invoice_cost[number];  // every invoice has a cost, stock lines or not
             std::vector<SoldLine>& lines = sold[key(number)];
-            lines.push_back({key(code), num(row["sale_qty"]), num(row["avg_cost"]), num(row["last_cost"]), {}});
+            lines.push_back({key(code), num(row["sale_qty"]), {}, at_event});
             if (!is_stock_code(code)) continue;
             SoldLine& line = lines.back();
             const Currency qty = line.qty;
@@ -775,38 +439,30 @@ Replay replay(const File& f) {
                 Batch* b = &r.batches[at];
                 if (b->qty <= Currency()) continue;
                 const Currency taken = remaining >= b->qty ? b->qty : remaining;
-                if (taken > Currency()) line.drawn.push_back({at, taken, std::nullopt});
+                if (taken > Currency()) line.drawn.push_back({at, taken});
                 cost += taken * b->cost;
                 b->sold += taken;
                 b->qty -= taken;
                 remaining -= taken;
                 if (remaining <= Currency()) break;
             }
-            if (remaining > Currency()) line.drawn.push_back({std::nullopt, remaining, std::nullopt});
+            if (const auto out = r.unplaced.find(key(code)); out != r.unplaced.end()) {
+                // units the replay does not place were there to take too,
+                // and which batches the sale took is not worked out
+                const Currency taken = remaining < out->second ? remaining : out->second;
+                out->second -= taken;
+                remaining -= taken;
+                r.uncosted.insert(key(number));
+            }
+            if (remaining > Currency()) line.drawn.push_back({std::nullopt, remaining});
             r.invoice_cost[number] += cost;
         } else if (e.kind == 2) {
             const std::string code = row["item_code"], invoice = row["Sold_code"];
             const std::int64_t srno = e.srno;
             r.return_line_cost[srno] = Currency();
-            if (key(row["seles_return_code"]) != returning) {
-                // a return's first row: the return before it is done, and
-                // each invoice this one names is costed as this one finds it
-                for (const auto& [of, cost] : stored_given[returning]) given_before[of] += cost;
-                returning = key(row["seles_return_code"]);
-                records.clear();
-                for (std::size_t j = at_event; j < events.size() && events[j].kind == 2 &&
-                                               key(events[j].row["seles_return_code"]) == returning;
-                     ++j) {
-                    const std::string of = key(events[j].row["Sold_code"]);
-                    const auto lines = sold.find(of);
-                    if (lines == sold.end() || records.count(of)) continue;
-                    rebuilt(of, lines->second);
-                    records.emplace(of, cost_record(of, lines->second));
-                }
-            }
             if (!is_stock_code(code)) continue;
+            first_return.emplace(key(code), at_event);
             const Currency qty = num(row["rtn_qty"]);
-            returns_of[key(invoice)].push_back({key(row["seles_return_code"]), key(code), qty});
             moves(code).returned_in += qty;
             Currency& returned = returned_of[{key(invoice), key(code)}];
             const Currency before = returned;
@@ -818,9 +474,11 @@ Replay replay(const File& f) {
                 continue;
             }
             const std::vector<SoldLine>& ls = lines->second;
-            CostRecord& rec = records.at(key(invoice));
-            // Each of the invoice's lines of the item in turn.
+            const Record& rec = record_of(invoice, ls);
+            // Each of the invoice's lines of the item in turn, after what
+            // earlier returns took of them (whatever they gave back).
             Currency left_before = before, left = qty, cost;
+            bool by_value = false;
             for (std::size_t i = 0; i < ls.size(); ++i) {
                 const SoldLine& l = ls[i];
                 if (l.item != key(code)) continue;
@@ -830,56 +488,71 @@ Replay replay(const File& f) {
                 const Currency now = left < room ? left : room;
                 left -= now;
                 if (!(now > Currency())) continue;
-                if (rec.sharing_left) {
-                    // its share of what the cost row has left, by what these
-                    // rules give it, along this return's parts
-                    const __int128 w =
-                        rec.by_units ? now.raw() : (model(ls, rec, i, was + now) - model(ls, rec, i, was)).raw();
-                    const Currency given =
-                        share_wide(rec.left, rec.taken + w, rec.whole) - share_wide(rec.left, rec.taken, rec.whole);
-                    rec.taken += w;
-                    cost += given;
-                    put_worth(row, code, now, given);
-                    continue;
-                }
                 if (!rec.by_draws[i]) {
-                    // its quantity's share of what the line booked
-                    const Currency given = model(ls, rec, i, was + now) - model(ls, rec, i, was);
-                    cost += given;
-                    put_worth(row, code, now, given);
+                    // by the cost row's share: into batches the replay does
+                    // not work out
+                    r.unplaced[key(code)] += now;
+                    by_value = true;
                     continue;
                 }
-                // the units back where the line drew them, the last drawn
-                // first, as far as the purchase leaves room, the rest into a
-                // batch of their own; the cost what they went out at
+                // the units back as the record drew them, the last drawn
+                // first, each into its batch while that is the item's, costs
+                // what the unit went out at and its purchase leaves room, the
+                // rest into a batch of the return's own; the cost what they
+                // went out at
+                const auto& drawn = stored_draws.at({key(invoice), std::int64_t(i + 1)}).rows;
                 __int128 skipped_exact = 0, now_exact = 0;
                 Currency skip = was, want = now;
-                for (auto dr = l.drawn.rbegin(); dr != l.drawn.rend() && want > Currency(); ++dr) {
-                    Currency here = dr->qty;
+                for (auto dr = drawn.rbegin(); dr != drawn.rend() && want > Currency(); ++dr) {
+                    const auto& [batch, units, unit_cost] = *dr;
+                    Currency here = units;
                     const Currency skipped = skip < here ? skip : here;
                     skip -= skipped;
                     here -= skipped;
-                    const Currency unit = dr->batch ? r.batches[*dr->batch].cost : dr->own.value_or(Currency());
+                    const Currency unit = unit_cost.value_or(Currency());
                     skipped_exact += __int128(skipped.raw()) * unit.raw();
                     const Currency put = want < here ? want : here;
                     if (!(put > Currency())) continue;
                     want -= put;
                     now_exact += __int128(put.raw()) * unit.raw();
-                    if (!dr->batch) {  // no batch held them at the sale, or none of their cost had room
-                        if (dr->own) own_batch(row, code, put, *dr->own);
+                    if (!batch) continue;  // no batch held them at the sale
+                    if (const auto out = r.unplaced.find(key(code)); out != r.unplaced.end()) {
+                        out->second += put;  // which batch takes them is not worked out for the item
                         continue;
                     }
-                    Batch& b = r.batches[*dr->batch];
-                    const auto free = room_of(b.item, b.purchase);
-                    const Currency taken = free && *free < put ? *free : put;
-                    b.qty += taken;
-                    b.refilled += taken;
-                    own_batch(row, code, put - taken, b.cost);
+                    Batch* b = nullptr;
+                    for (std::size_t at : item_batches(code))
+                        if (*batch != 0 && r.batches[at].srno == *batch && r.batches[at].cost == unit)
+                            b = &r.batches[at];
+                    const auto free = b ? room_of(b->item, b->purchase) : std::nullopt;
+                    const Currency taken = !b ? Currency() : free && *free < put ? *free : put;
+                    if (b) {
+                        b->qty += taken;
+                        b->refilled += taken;
+                    }
+                    own_batch(row, code, put - taken, unit);
                 }
                 const __int128 base = rec.base[i] + skipped_exact;
                 cost += exact_cents(base + now_exact) - exact_cents(base);
             }
-            r.return_line_cost[srno] = cost;
+            // what a line by value gave back is the books' to check
+            if (by_value) r.return_line_cost[srno].reset();
+            else r.return_line_cost[srno] = cost;
+            if (r.unplaced.count(key(code))) {
+                // the batches of its own the return made for the item come
+                // next, their units among those not placed
+                const std::string name = "Rtn " + row["seles_return_code"];
+                while (next_batch < stored.size() && key(stored[next_batch]["item_code"]) == key(code) &&
+                       key(stored[next_batch]["puchase_code"]) == key(name)) {
+                    Batch b;
+                    b.srno = std::stoll(stored[next_batch]["srno"]);
+                    b.purchase = name;
+                    b.item = code;
+                    b.cost = num(stored[next_batch]["pur_cost"]);
+                    r.batches.push_back(b);
+                    ++next_batch;
+                }
+            }
         } else {
             const std::string code = row["itemcode"], purchase = row["pur_supply"];
             const Currency qty = num(row["rtn_qty"]);
@@ -904,6 +577,49 @@ Replay replay(const File& f) {
         r.problems.push_back("cost batch srno " + stored[next_batch]["srno"] + " (item " +
                              stored[next_batch]["item_code"] + ", purchase " + stored[next_batch]["puchase_code"] +
                              ", qty " + stored[next_batch]["pur_qty"] + "): no purchase line made it");
+
+    // Units go home where the history adds up: an invoice whose lines drew,
+    // by the documents before it in the order they happened, what its cost
+    // row booked to the cent keeps that as its draw rows (written at the
+    // sale, or rebuilt from the history at its first return), line by line;
+    // not where a customer's return of a line's item came before the sale
+    // (where its units went the program does not tell), nor where an item
+    // came back by value.
+    for (const auto& [invoice, ls] : sold) {
+        const auto booked = cost_rows.find(invoice);
+        if (booked == cost_rows.end() || r.uncosted.count(invoice)) continue;
+        __int128 worth = 0;
+        bool told = true;
+        for (const SoldLine& l : ls) {
+            if (!is_stock_code(l.item) || !(l.qty > Currency())) continue;
+            for (const auto& d : l.drawn)
+                if (d.batch) worth += __int128(d.qty.raw()) * r.batches[*d.batch].cost.raw();
+            const auto back = first_return.find(l.item);
+            told = told && (back == first_return.end() || back->second > l.at_event) && !r.unplaced.count(l.item);
+        }
+        if (!told || exact_cents(worth) != booked->second) continue;
+        for (std::size_t i = 0; i < ls.size(); ++i) {
+            const SoldLine& l = ls[i];
+            if (!is_stock_code(l.item) || !(l.qty > Currency())) continue;
+            const auto d = stored_draws.find({invoice, std::int64_t(i + 1)});
+            if (d == stored_draws.end()) continue;  // not returned yet, or another check names it
+            std::vector<std::tuple<std::optional<std::int64_t>, Currency, std::optional<Currency>>> history;
+            for (const auto& x : l.drawn) {
+                if (x.batch) history.push_back({r.batches[*x.batch].srno, x.qty, r.batches[*x.batch].cost});
+                else history.push_back({std::nullopt, x.qty, std::nullopt});
+            }
+            if (d->second.rows == history) continue;
+            const auto text = [](const auto& rows) {
+                std::string out;
+                for (const auto& [batch, units, unit] : rows)
+                    out += (out.empty() ? "" : ", ") + show(units) + " @ " + (unit ? show(*unit) : "none") +
+                           " from batch " + (batch ? std::to_string(*batch) : "none");
+                return out;
+            };
+            r.problems.push_back("invoice " + invoice + " line " + std::to_string(i + 1) + ": draw rows (sale_draw) " +
+                                 text(d->second.rows) + ", its history says " + text(history));
+        }
+    }
     return r;
 }
 
@@ -1108,6 +824,68 @@ void append(Problems& to, Problems&& from) {
     for (std::string& s : from) to.push_back(std::move(s));
 }
 
+// What must hold of the stored rows whatever the documents were, however
+// each return placed its units:
+// - the books: bought - sent back to suppliers - cost of sales + cost
+//   given back = the value of the batches (quantity x unit cost, exactly),
+//   to the half cent each sale's cost row may carry and the cent each
+//   return's part may (the difference of two cumulative roundings);
+// - each purchase's batches of an item hold no more than it leaves room
+//   for: its lines' units less what went back to the supplier.
+Problems kept_books(const File& f) {
+    Problems p;
+    const auto exact = [](const Row& row, const char* qty, const char* unit) -> std::optional<__int128> {
+        const auto q = number(row[qty]), u = number(row[unit]);
+        if (!q || !u) return std::nullopt;
+        return __int128(q->raw()) * u->raw();
+    };
+    std::optional<__int128> bought = 0, sent = 0, sales = 0, back = 0, value = 0;
+    __int128 allowed = 0;
+    const auto add = [](std::optional<__int128>& to, std::optional<__int128> v) {
+        to = to && v ? std::optional<__int128>(*to + *v) : std::nullopt;
+    };
+    std::map<std::pair<std::string, std::string>, Currency> room;  // (item, purchase): bought less sent back
+    for (const Row& row : f.rows("SELECT * FROM purchase ORDER BY srno")) {
+        add(bought, exact(row, "pur_qty", "pur_cost"));
+        room[{key(row["item_code"]), key(row["purchse_code"])}] += num(row["pur_qty"]);
+    }
+    for (const Row& row : f.rows("SELECT * FROM puchase_return ORDER BY srno")) {
+        add(sent, exact(row, "rtn_qty", "Rtn_rate"));
+        room[{key(row["itemcode"]), key(row["pur_supply"])}] -= num(row["rtn_qty"]);
+    }
+    for (const Row& row : f.rows("SELECT totoa_pur FROM cost_total ORDER BY srno")) {
+        const auto v = row["totoa_pur"].find_first_not_of(' ') == std::string::npos ? std::optional<Currency>(Currency())
+                                                                                      : number(row["totoa_pur"]);
+        add(sales, v ? std::optional<__int128>(__int128(v->raw()) * 10000) : std::nullopt);
+        allowed += __int128(50) * 10000;
+    }
+    for (const Row& row : f.rows("SELECT total_cost FROM sales_rtn_cost ORDER BY srno")) {
+        const auto v = number(row["total_cost"]);
+        add(back, v ? std::optional<__int128>(__int128(v->raw()) * 10000) : std::nullopt);
+        allowed += __int128(100) * 10000;
+    }
+    std::map<std::pair<std::string, std::string>, Currency> held;
+    for (const Row& row : f.rows("SELECT * FROM stock_replas ORDER BY srno")) {
+        add(value, exact(row, "pur_qty", "pur_cost"));
+        held[{key(row["item_code"]), key(row["puchase_code"])}] += num(row["pur_qty"]);
+    }
+    if (bought && sent && sales && back && value) {
+        const __int128 gap = *bought - *sent - *sales + *back - *value;
+        const auto money = [](__int128 e) { return show(Currency::from_raw(std::int64_t(e / 10000))); };
+        if (gap > allowed || gap < -allowed)
+            p.push_back("the books: bought " + money(*bought) + " - sent back " + money(*sent) + " - cost of sales " +
+                        money(*sales) + " + given back " + money(*back) + " = " +
+                        money(*bought - *sent - *sales + *back) + ", the batches are worth " + money(*value));
+    }
+    for (const auto& [k, units] : held) {
+        const auto limit = room.find(k);
+        if (limit != room.end() && units > limit->second)
+            p.push_back("item " + k.first + ": the batches of purchase " + k.second + " hold " + show(units) +
+                        ", more than its " + show(limit->second) + " bought less sent back");
+    }
+    return p;
+}
+
 // Runs a check, turning a failure to read into a message.
 template <class F>
 Problems guarded(const char* what, F&& f) {
@@ -1153,15 +931,22 @@ Problems check_stock(const std::string& db_file) {
                     p.push_back("item " + row["Item_code"] + ": stock " + row["Qty"] +
                                 " in stock1, 0 implied by documents (none moved it)");
             }
-        // What each cost batch still holds.
+        // What each cost batch still holds; of an item some of whose units
+        // came back by value, what its batches hold in all.
         std::map<std::int64_t, Row> stored;
         for (Row& row : f.rows("SELECT * FROM stock_replas ORDER BY srno"))
             stored.emplace(std::stoll(row["srno"]), std::move(row));
+        std::map<std::string, std::pair<Currency, Currency>> totals;  // by item: stored, implied
+        for (const auto& [k, units] : r.unplaced) totals[k].second = units;
+        for (const auto& [srno, row] : stored)
+            if (const auto at = totals.find(key(row["item_code"])); at != totals.end())
+                at->second.first += num(row["pur_qty"]);
         for (const Batch& b : r.batches) {
             const auto s = stored.find(b.srno);
+            if (const auto at = totals.find(key(b.item)); at != totals.end()) at->second.second += b.qty;
             if (b.srno == 0 || s == stored.end()) continue;  // reported by the replay
             const auto q = number(s->second["pur_qty"]);
-            if (!q || *q != b.qty)
+            if (!totals.count(key(b.item)) && (!q || *q != b.qty))
                 p.push_back("item " + b.item + ": cost batch of purchase " + b.purchase + " (stock_replas srno " +
                             std::to_string(b.srno) + ") holds " + s->second["pur_qty"] + ", " + show(b.qty) +
                             " implied by documents, oldest batch first (bought " + show(b.bought) + ", taken by sales " +
@@ -1173,6 +958,11 @@ Problems check_stock(const std::string& db_file) {
                             std::to_string(b.srno) + ") unit cost " + s->second["pur_cost"] + ", " + show(b.cost) +
                             " on its purchase line");
         }
+        for (const auto& [k, held] : totals)
+            if (held.first != held.second)
+                p.push_back("item " + r.items[k].code + ": its cost batches hold " + show(held.first) + " in all, " +
+                            show(held.second) + " implied by documents (units came back by value)");
+        append(p, kept_books(f));
         return p;
     });
 }
@@ -1209,7 +999,7 @@ Problems check_documents(const std::string& db_file) {
             const Row& c = rows->second.front();
             const Currency cost = r.invoice_cost[d.number];
             const auto stored = number(c["totoa_pur"]);
-            if (!stored || *stored != cost)
+            if (!r.uncosted.count(key(d.number)) && (!stored || *stored != cost))
                 p.push_back("invoice " + d.number + ": cost " + c["totoa_pur"] + " in cost_total, " + show(cost) +
                             " implied by the cost batches its lines took, oldest first");
             const Currency qty = r.invoice_qty[d.number];
@@ -1243,9 +1033,10 @@ Problems check_documents(const std::string& db_file) {
                 }
                 expect_qty(what, "returned quantity in sales_rtn_cost", c["total_qty"], num(line["rtn_qty"]),
                            "its line", p);
-                const Currency cost = r.return_line_cost[std::stoll(line["srno"])];
-                expect_qty(what, "cost in sales_rtn_cost", c["total_cost"], cost,
-                           "units put back into the batches, each at its batch's unit cost, to the cent", p);
+                const std::optional<Currency> cost = r.return_line_cost[std::stoll(line["srno"])];
+                if (cost)
+                    expect_qty(what, "cost in sales_rtn_cost", c["total_cost"], *cost,
+                               "its units by the invoice's record, each at the cost it went out at, to the cent", p);
             }
         for (; i < ret_costs.size(); ++i)
             p.push_back("sales_rtn_cost row srno " + ret_costs[i]["srno"] + ": no sales-return line of it");

@@ -20,38 +20,36 @@
 //   of what was taken (and the quantity of its stock lines).
 // - A sale line records what it drew, batch by batch. A sales return line
 //   raises the stock; the invoice's lines of its item take it in turn (what
-//   came back before fills the first line, then the next). A stock line is
-//   returned by its draw record when its stored draw rows fit it (name its
-//   item alone, add up to its quantity, hold figures) and the fitting lines'
-//   records add up to no more than the invoice's cost row (to exactly it
-//   where every stock line's fits; without a cost row they are believed):
-//   each part's units go back into the batches the line drew them from, the
-//   last drawn first, each batch up to what its purchase lines brought in
-//   less what went back to the supplier and what the purchase's batches hold,
-//   the rest into a batch of the return's own ("Rtn " and its number) at the
-//   unit cost they went out at; units no batch held at the sale go into none.
-//   Its cost row holds what the units cost, exactly, rounded cumulatively
-//   along the invoice (the cents of the earlier lines' draw records and of
-//   the line's units returned so far, less the cents before). The other stock
-//   lines (a sale before the draw record, rows that do not fit or add up to
-//   more) share what the cost row leaves after the believed ones (none below
-//   0), in order, to the cent, by quantity x the best unit figure the rows
-//   hold: the average the line stored, else the last cost it stored, else its
-//   item's batches' average cost when the return is made, else its item's
-//   cost price then, as its purchases set it (by quantity where no line has
-//   one); without a cost row each gives back quantity x that figure. A part
-//   gives back its quantity's share of its line's, cumulatively. Every
-//   earlier return of the invoice counts, whoever wrote it: where what they
-//   stored as given back is not what these rules give for the units they
-//   took, the units still out share what the cost row has left (none below 0)
-//   by what these rules give them, and go back by value. Units given back by
-//   value (all but those returned by their draw record) go into the item's
-//   batches, the newest first, each up to what its purchase leaves room for,
-//   when the units that fills are worth exactly their value to the cent; else
-//   at one unit cost (or two a ten-thousandth apart) into a batch of that
-//   cost whose purchase has room, the oldest first, the rest into a batch of
-//   the return's own. The invoice's figures are taken as the return finds
-//   them, before it puts back a unit.
+//   came back before fills the first line, then the next), whatever the
+//   earlier returns gave back for it. A stock line whose stored draw rows
+//   fit it (name its item alone, add up to its quantity, hold figures),
+//   where the fitting lines' rows add up to no more than the invoice's cost
+//   row (to exactly it where every stock line's fit; without a cost row
+//   they are believed), is returned by that record, whether the sale wrote
+//   it or its first return rebuilt it: each part's units go back into the
+//   batches the rows name, the last drawn first, each batch while it is the
+//   item's at the unit cost the row says and up to what its purchase lines
+//   brought in less what went back to the supplier and what the purchase's
+//   batches hold, the rest into a batch of the return's own ("Rtn " and its
+//   number) at that unit cost; units no batch held at the sale go into none.
+//   Its cost row holds what the units cost by the record, exactly, rounded
+//   cumulatively along the invoice (the cents of the earlier lines' rows
+//   and of the line's units returned so far, less the cents before).
+// - The record is what the sale drew by the history where that adds up to
+//   its cost row: an invoice whose lines drew, by the documents before it
+//   in the order of their stored date and time, what its cost row booked to
+//   the cent has that as its draw rows, line by line (not where a
+//   customer's return of a line's item came before the sale).
+// - A line that no such record covers (the cost row's share of a sale
+//   whose rows say little) comes back by value: the replay does not work out
+//   which batches take its units nor what they give back, only how many, so
+//   from then on it compares the item's batches' total and not each batch,
+//   and does not imply the cost of a sale that draws on the item.
+// - Whatever the returns did, the books hold: bought - sent back to
+//   suppliers - cost of sales + cost given back = the value of the batches,
+//   to the half cent each sale's cost row and the cent each return's part
+//   may carry; and no purchase's batches of an item hold more than its
+//   units less what went back to the supplier.
 // - A purchase return line lowers the stock and the batch of its item and
 //   purchase (the oldest such batch alone).
 #include <map>

@@ -83,6 +83,23 @@ protected:
                                  (r.why.empty() ? "" : "\t" + r.why));
         return listed;
     }
+    // Each purchase's batches of an item against the room it leaves: its
+    // units less what went back to the supplier.
+    std::string past_room() {
+        std::string out;
+        for (const auto& r : column(
+                 "SELECT b.item_code || ' ' || b.puchase_code || ': ' || sum(b.pur_qty) || ' of ' || "
+                 "(SELECT sum(p.pur_qty) FROM purchase p WHERE p.item_code = b.item_code AND p.purchse_code = "
+                 "b.puchase_code) - coalesce((SELECT sum(x.rtn_qty) FROM puchase_return x WHERE x.itemcode = "
+                 "b.item_code AND x.pur_supply = b.puchase_code), 0) FROM stock_replas b "
+                 "WHERE EXISTS (SELECT 1 FROM purchase p WHERE p.item_code = b.item_code AND p.purchse_code = "
+                 "b.puchase_code) GROUP BY b.item_code, b.puchase_code "
+                 "HAVING sum(b.pur_qty) > (SELECT sum(p.pur_qty) FROM purchase p WHERE p.item_code = b.item_code "
+                 "AND p.purchse_code = b.puchase_code) - coalesce((SELECT sum(x.rtn_qty) FROM puchase_return x "
+                 "WHERE x.itemcode = b.item_code AND x.pur_supply = b.puchase_code), 0) + 1e-9"))
+            out += r + "; ";
+        return out;
+    }
     // Each item's stock against what its batches hold.
     std::string stock_against_batches() {
         std::string out;
@@ -106,12 +123,14 @@ protected:
 // record, as a sale stored before it; x: damage or an older version's
 // writes (SQL statements, "{S1}" the invoice of sale S1; what it leaves the
 // books off by, when it does); g: the gross profit of a sale (name,
-// figure); e: the end of an older sale's case (name): the soap's batches,
+// figure); d: the documents from now on dated (yyyy/mm/dd) from a time
+// (hh:mm:ss) on; e: the end of an older sale's case (name): the soap's batches,
 // what the supplier returns stored and what the sales returns gave back,
 // the same as where the case ended under that name before (one sale
 // returned whole and in parts ends alike). After the step the soap's
-// batches stand as listed (when listed), the books balance, and
-// tavrin-setup --check passes, or lists what the step's damage left (given
+// batches stand as listed (when listed), the books balance, no purchase's
+// batches hold more than it leaves room for, the stock is what its batches
+// hold, and tavrin-setup --check passes, or lists what the step's damage left (given
 // with the damage, or with a step after it; kept until a later step says
 // otherwise).
 struct Step {
@@ -125,7 +144,7 @@ struct Step {
     std::optional<Strings> checked;
 };
 struct Sequence {
-    const char* name;
+    std::string name;
     std::vector<Step> steps;
 };
 
@@ -184,7 +203,7 @@ Strings sub_cent_two(const std::string& first, const std::string& second) {
 }
 
 TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEveryStep) {
-    const Sequence sequences[] = {
+    std::vector<Sequence> sequences = {
         // 7 drawn as 4 @ 10 and 3 @ 12 (76.00); 3 back: the last drawn, 36.00
         {"a part over two batches of different costs",
          {{'b', "P1", "101", "4", "10"},
@@ -440,46 +459,51 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'r', "S1", "101", "5", "54.35", {"P1 0 @ 10", "P2 5 @ 12", "Rtn 00002 5 @ 10.87"}},
           {'g', "S1", "0"}}},
         // an older version gave 1 of the sale's 5 back at 11.20 into a
-        // batch of its own: the other 4 share what the 52.00 has left,
-        // 40.80, so the invoice gives back its 52.00 in all; they are worth
-        // 10.20 a unit, which no delivery's batches hold, so P1 cannot take
-        // them, and a supplier return of P1 says where they are
+        // batch of its own: the sale's record decides the rest, that unit
+        // counting as the last drawn (1 @ 12), so the other 4 are P1's 4 @
+        // 10 and go home, 40.00; the invoice's returns give back 51.20 of
+        // its 52.00 (--check names it), and P1's units go back to their
+        // supplier
         {"an older part return",
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
           {'s', "S1", "101", "5"},
           {'x', older_return("11.2")},
-          {'r', "S1", "101", "4", "40.8", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 11.2", "Rtn 00001 4 @ 10.2"}},
-          {'n', "P1", "101", "1",
-           "Puchased Qty ='0'\nUp to 4 units of purchase P1 came back from customers into the batches of sales "
-           "returns (Rtn 00001: 4), which go back to no supplier"}}},
-        // one that gave 2 back at 11.20 each, 22.40 where the record
-        // rebuilt from the deliveries says 22.00 (1 @ 12 and 1 @ 10): the
-        // other 3 share the 29.60 left, 9.8667 a unit, at two unit costs a
-        // ten-thousandth apart in the return's batch, which a refused
-        // supplier return of P1 names once
-        {"an older part return of two, the rest at two unit costs",
-         {{'b', "P1", "101", "4", "10"},
+          {'r', "S1", "101", "4", "40", {"P1 4 @ 10", "P2 5 @ 12", "OLD 1 @ 11.2"},
+           Strings{"cost_total\tsrno\tsales_no 00001\ttotoa_pur\t52.00\tthe invoice's returns give back 51.20 "
+                   "(sales_rtn_cost) for all it sold, less than its cost row"}},
+          {'p', "P1", "101", "4", "40", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 11.2"}}}},
+        // an older sale rebuilt by weight (dated before its deliveries
+        // were stored, so its history tells nothing): 3 for 32.00, 10.6667
+        // a unit, which the batches with room do not hold (a newer sale
+        // left P2 room for 3 @ 12), so into the return's batch at two unit
+        // costs a ten-thousandth apart, which a refused supplier return of
+        // P1 names once
+        {"an older sale by weight back at two unit costs",
+         {{'b', "P1", "101", "2", "10"},
           {'b', "P2", "101", "6", "12"},
-          {'s', "S1", "101", "5"},
+          {'s', "S1", "101", "3"},
           {'f', "S1"},
-          {'x', older_return("2", "11.2")},
-          {'r', "S1", "101", "3", "29.6",
-           {"P1 0 @ 10", "P2 5 @ 12", "OLD 2 @ 11.2", "Rtn 00001 1 @ 9.8666", "Rtn 00001 2 @ 9.8667"}},
+          {'x', "UPDATE sale_invoice SET [date] = '2026/12/01' WHERE sales_invoice = '{S1}'"},
+          {'s', "S2", "101", "3", "", {"P1 0 @ 10", "P2 2 @ 12"}},
+          {'r', "S1", "101", "3", "32",
+           {"P1 0 @ 10", "P2 2 @ 12", "Rtn 00001 2 @ 10.6667", "Rtn 00001 1 @ 10.6666"}},
           {'n', "P1", "101", "1",
-           "Puchased Qty ='0'\nUp to 3 units of purchase P1 came back from customers into the batches of sales "
+           "Puchased Qty ='0'\nUp to 2 units of purchase P1 came back from customers into the batches of sales "
            "returns (Rtn 00001: 3), which go back to no supplier"}}},
-        // one that gave back more than its unit cost (15.00): the rest gives
-        // back 37.00, never the 40.00 its units drew, which would make 55.00
-        // of the 52.00 booked
+        // one that gave back more than its unit cost (15.00): the rest
+        // gives back what its units drew by the sale's record, 2 @ 10 each
+        // time, home into P1; the invoice's returns give back 55.00 of its
+        // 52.00, which --check names
         {"an older part return that gave back more than its unit cost",
          {{'b', "P1", "101", "4", "10"},
           {'b', "P2", "101", "6", "12"},
           {'s', "S1", "101", "5"},
           {'x', older_return("15")},
-          {'r', "S1", "101", "2", "18.5"},
-          {'r', "S1", "101", "2", "18.5", {"P1 0 @ 10", "P2 5 @ 12", "OLD 1 @ 15", "Rtn 00001 2 @ 9.25",
-                                          "Rtn 00002 2 @ 9.25"}}}},
+          {'r', "S1", "101", "2", "20"},
+          {'r', "S1", "101", "2", "20", {"P1 4 @ 10", "P2 5 @ 12", "OLD 1 @ 15"},
+           Strings{"cost_total\tsrno\tsales_no 00001\ttotoa_pur\t52.00\tthe invoice's returns give back 55.00 "
+                   "(sales_rtn_cost), more than its cost row"}}}},
         // a purchase stored with Soap on two lines (older or imported
         // data), a batch of each; the sale drew 1 @ 20, so 4 sent back leave
         // the batches as 1 @ 20 and 3 @ 22: two lines, 86.00
@@ -616,9 +640,117 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
           {'r', "S1", "101", "2", "20", {"P1 2 @ 10"}},
           {'g', "S1", "0"}}},
     };
+    // An older sale whose history runs across a month end (P1 on 20/11 at
+    // 18:00, P2 on 05/12 at 08:00, the sale on 12/12: later days of earlier
+    // months, and later times of earlier days) or a year end (20/12/2025,
+    // 28/12/2025, 05/01/2026): its record rebuilt from that history (2 @ 10
+    // from P1, 3 @ 12 from P2, the 56.00 it booked), after a delivery P3 and
+    // a newer sale of 3 that empties P2. Returned whole or as 2 then 3, P1's
+    // 2 go home and back to their supplier, the other 3 into P2, the rows
+    // alike either way.
+    const auto dated = [](const std::vector<Step>& days) {
+        return std::vector<Step>{days[0],
+                                 {'b', "P1", "101", "2", "10"},
+                                 days[1],
+                                 {'b', "P2", "101", "5", "12"},
+                                 days[2],
+                                 {'s', "S1", "101", "5", "", {"P1 0 @ 10", "P2 2 @ 12"}},
+                                 {'f', "S1"},
+                                 {'b', "P3", "101", "5", "12"},
+                                 {'s', "S2", "101", "3", "", {"P1 0 @ 10", "P2 0 @ 12", "P3 4 @ 12"}}};
+    };
+    const std::pair<const char*, std::vector<Step>> ends_of[] = {
+        {"a month end",
+         {{'d', "2026/11/20", "18:00:00"}, {'d', "2026/12/05", "08:00:00"}, {'d', "2026/12/12", "09:00:00"}}},
+        {"a year end",
+         {{'d', "2025/12/20", "18:00:00"}, {'d', "2025/12/28", "08:00:00"}, {'d', "2026/01/05", "09:00:00"}}},
+    };
+    for (const auto& [across, days] : ends_of) {
+        Sequence whole{std::string("an older sale across ") + across + " back whole", dated(days)};
+        whole.steps.push_back({'r', "S1", "101", "5", "56", {"P1 2 @ 10", "P2 3 @ 12", "P3 4 @ 12"}});
+        Sequence parts{std::string("an older sale across ") + across + " back as 2 then 3", dated(days)};
+        parts.steps.push_back({'r', "S1", "101", "2", "24", {"P1 0 @ 10", "P2 2 @ 12", "P3 4 @ 12"}});
+        parts.steps.push_back({'r', "S1", "101", "3", "32", {"P1 2 @ 10", "P2 3 @ 12", "P3 4 @ 12"}});
+        for (Sequence* q : {&whole, &parts}) {
+            q->steps.push_back({'p', "P1", "101", "2", "20", {"P1 0 @ 10", "P2 3 @ 12", "P3 4 @ 12"}});
+            q->steps.push_back({'e', across});
+            sequences.push_back(*q);
+        }
+    }
+    // The record is kept: a sale of 1 soap that another tool stores between
+    // the parts (X1, dated 25/11, before the older sale, its cost row and no
+    // draw rows; the books off by its 10.00, which moved no batch) changes
+    // the older sale's history, which then no longer adds up to its 56.00,
+    // but the second part follows the record the first kept (1 @ 12, then
+    // P1's 2 @ 10), as the whole return did.
+    {
+        const char* const late_sale =
+            "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, total_qty, "
+            "gross_sell, net_sale_amount, [date], [time]) "
+            "VALUES ('X1', '00001', '101', 1, 25, 25, 1, 25, 25, '2026/11/25', '10:00:00');"
+            "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('X1', 10, 1)";
+        std::vector<Step> sold = dated(ends_of[0].second);
+        sold.erase(sold.begin() + 7, sold.end());  // up to the older sale, its draw rows gone
+        Sequence whole{"an older sale back whole, a sale dated before it stored after", sold};
+        whole.steps.push_back({'r', "S1", "101", "5", "56", {"P1 2 @ 10", "P2 5 @ 12"}});
+        whole.steps.push_back({'x', late_sale, "", "", "-10"});
+        Sequence parts{"an older sale back in parts, a sale dated before it stored between them", sold};
+        parts.steps.push_back({'r', "S1", "101", "2", "24", {"P1 0 @ 10", "P2 4 @ 12"}});
+        parts.steps.push_back({'x', late_sale, "", "", "-10"});
+        parts.steps.push_back({'r', "S1", "101", "3", "32", {"P1 2 @ 10", "P2 5 @ 12"}});
+        for (Sequence* q : {&whole, &parts}) {
+            q->steps.push_back({'p', "P1", "101", "2", "20", {"P1 0 @ 10", "P2 5 @ 12"}});
+            q->steps.push_back({'e', "a record kept"});
+            sequences.push_back(*q);
+        }
+    }
+    // An older version's return of 2 of the older sale's 5 (4 @ 10 from P1
+    // and 1 @ 12 from P2, 52.00; across a month end) that booked 10.00,
+    // 20.80, 30.00 or 50.00 for them, its units in a batch of its own:
+    // whatever it booked, the record rebuilt from the history decides the
+    // rest (the 2 count as the last drawn, 1 @ 12 and 1 @ 10), so 1 and
+    // then 2 more give back 10.00 a unit and go home into P1, whose units
+    // then go back to their supplier. --check names the invoice whose
+    // returns give back more than its cost row, and, all it sold back, less.
+    const auto off_by = [](const std::string& total, const char* how) {
+        return Strings{"cost_total\tsrno\tsales_no 00001\ttotoa_pur\t52.00\tthe invoice's returns give back " +
+                       total + " (sales_rtn_cost)" + how};
+    };
+    const char* const more = ", more than its cost row";
+    const char* const less = " for all it sold, less than its cost row";
+    const struct {
+        const char *booked, *unit;
+        Strings after_one, after_all;
+    } earlier[] = {
+        {"10", "5", {}, off_by("40.00", less)},
+        {"20.80", "10.4", {}, off_by("50.80", less)},
+        {"30", "15", {}, off_by("60.00", more)},
+        {"50", "25", off_by("60.00", more), off_by("80.00", more)},
+    };
+    for (const auto& e : earlier) {
+        const std::string old_batch = std::string("OLD 2 @ ") + e.unit;
+        sequences.push_back(
+            {std::string("an older version's return of 2 that booked ") + e.booked,
+             {{'d', "2026/11/20", "18:00:00"},
+              {'b', "P1", "101", "4", "10"},
+              {'d', "2026/12/05", "08:00:00"},
+              {'b', "P2", "101", "6", "12"},
+              {'d', "2026/12/12", "09:00:00"},
+              {'s', "S1", "101", "5", "", {"P1 0 @ 10", "P2 5 @ 12"}},
+              {'f', "S1"},
+              {'x',
+               older_return("2", e.unit) +
+                   ";UPDATE seles_return SET [date] = '2026/12/12', [time] = '12:00:00' WHERE seles_return_code = 'OLD'",
+               "", "", "", {"P1 0 @ 10", "P2 5 @ 12", old_batch}},
+              {'d', "2026/12/13", "09:00:00"},
+              {'r', "S1", "101", "1", "10", {"P1 1 @ 10", "P2 5 @ 12", old_batch}, e.after_one},
+              {'r', "S1", "101", "2", "20", {"P1 3 @ 10", "P2 5 @ 12", old_batch}, e.after_all},
+              {'p', "P1", "101", "3", "30", {"P1 0 @ 10", "P2 5 @ 12", old_batch}}}});
+    }
     std::map<std::string, Strings> ends;  // by case: where it ended
     for (const Sequence& q : sequences) {
         SCOPED_TRACE(q.name);
+        trade_on({2026, 12, 12}, {9, 0, 0});
         // each sequence in a shop of its own making
         for (const char* table : {"stock_replas", "purchase", "puchase_return", "sale_invoice", "cost_total",
                                   "sale_draw", "seles_return", "sales_rtn_cost", "doc_number"})
@@ -649,6 +781,13 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
                     break;
                 }
                 case 'f': database::conn().exec("DELETE FROM sale_draw WHERE sales_invoice = ?", sale.at(s.a)); break;
+                case 'd': {
+                    const auto day = rt::parse_datetime(s.a);
+                    const auto at = rt::parse_time(s.b);
+                    ASSERT_TRUE(day && at);
+                    trade_on(day->date, *at);
+                    break;
+                }
                 case 'p': {
                     to_supplier(s.a, s.b, s.c,
                                 value("SELECT pur_cost FROM purchase WHERE purchse_code = '" + s.a + "' AND item_code = '" +
@@ -722,6 +861,7 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
             if (s.checked) listed = *s.checked;
             EXPECT_EQ(books(off), "");
             EXPECT_EQ(stock_against_batches(), "");
+            EXPECT_EQ(past_room(), "");
             if (s.what != 'g') {  // a report writes no row of the shop's
                 EXPECT_EQ(checked(), listed);
             }

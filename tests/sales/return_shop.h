@@ -2,7 +2,8 @@
 // A shop for the tests of sales returns through the postings alone: a
 // customer, a supplier, Soap (101) and Rice (102), no tax; deliveries,
 // sales, returns and returns to the supplier posted as the windows post
-// them, each a moment after the one before.
+// them, on the shop's day (`day_`, 12/12/2026 unless a test moves it),
+// each a moment after the one before.
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,12 @@ protected:
 
     rt::Time next_moment() {
         const int n = moment_++;
-        return rt::Time{9 + n / 3600, n / 60 % 60, n % 60};
+        return rt::Time{n / 3600 % 24, n / 60 % 60, n % 60};
+    }
+    // The documents from now on dated `day` from `at` on.
+    void trade_on(const rt::Date& day, const rt::Time& at) {
+        day_ = day;
+        moment_ = at.seconds();
     }
 
     // A delivery: its batch of `qty` at `cost` a unit, the stock raised.
@@ -44,7 +50,7 @@ protected:
         posting::PurchaseHeader h;
         h.number = number;
         h.supplier = "00001";
-        h.date = {2026, 12, 12};
+        h.date = day_;
         h.time = next_moment();
         h.user = "Admin";
         posting::post_purchase(database::conn(), h, {{code, "", cur(qty), cur(cost), cur("30"), ""}});
@@ -59,7 +65,7 @@ protected:
         d.layout = "16";
         d.tag = "sales1_save";
         d.user = "Admin";
-        d.date = {2026, 12, 12};
+        d.date = day_;
         d.time = next_moment();
         d.lines = lines;
         return sale_posting::post_sale(database::conn(), d).number;
@@ -74,7 +80,7 @@ protected:
         h.number = "00001";
         h.customer = "00001";
         h.adjustment = cur(adjustment);
-        h.date = {2026, 12, 12};
+        h.date = day_;
         h.time = next_moment();
         h.user = "Admin";
         return sales_return::post(c ? *c : database::conn(), h, lines);
@@ -88,7 +94,7 @@ protected:
         posting::ReturnHeader h;
         h.number = "00001";
         h.supplier = "00001";
-        h.date = {2026, 12, 12};
+        h.date = day_;
         h.time = next_moment();
         h.user = "Admin";
         posting::post_purchase_return(database::conn(), h, {{code, purchase, cur(qty), cur(rate), "", ""}});
@@ -121,7 +127,8 @@ protected:
         return std::nullopt;
     }
 
-    int moment_ = 0;
+    rt::Date day_{2026, 12, 12};
+    int moment_ = 9 * 3600;
 };
 
 }  // namespace return_shop

@@ -922,7 +922,7 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"UPDATE stock1 SET Qty = 6", "stock1\tsrno 1\tItem_code 00101\tQty\t6\topen batches hold 7\n"},
         // what a sales return brings back beyond the batches' room stays out
         // of them, no more
-        {"UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 10",
+        {"UPDATE seles_return SET rtn_qty = 2; UPDATE sales_rtn_cost SET total_cost = 21; UPDATE stock1 SET Qty = 10",
          "stock1\tsrno 1\tItem_code 00101\tQty\t10\topen batches hold 7, sales returns brought back 2\n"},
         // a return that took units back and stored no cost row (an older
         // version's), and returns that gave back more than the sale booked
@@ -932,6 +932,11 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"UPDATE sales_rtn_cost SET total_cost = 30",
          "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\t21.00\tthe invoice's returns give back 30.00 "
          "(sales_rtn_cost), more than its cost row\n"},
+        // all it sold back, and less given back than it booked (an older
+        // version's return that booked less than the sale's record)
+        {"UPDATE seles_return SET rtn_qty = 2; UPDATE sales_rtn_cost SET total_cost = 20; UPDATE stock1 SET Qty = 9",
+         "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\t21.00\tthe invoice's returns give back 20.00 "
+         "(sales_rtn_cost) for all it sold, less than its cost row\n"},
         // a stock item without its stock row (the bag, code 5, keeps none)
         {"DELETE FROM stock1", "new_item1\tsrno 1\tItem_code 00101\tItem_code\t00101\tno stock row\n"},
         {"DELETE FROM new_custem1 WHERE custem_code = '00002'",
@@ -1018,7 +1023,9 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
     // a sales return whose units no batch had room for: the stock is above
     // the batches by no more than what came back, as the return leaves it
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
-    db::exec_file_sql(db_file(), "UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 9");
+    db::exec_file_sql(db_file(),
+                      "UPDATE seles_return SET rtn_qty = 2; UPDATE sales_rtn_cost SET total_cost = 21; "
+                      "UPDATE stock1 SET Qty = 9");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
 }
 
