@@ -5,6 +5,7 @@
 // those checks existed or otherwise left unusable.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -43,6 +44,26 @@ const std::vector<NumberColumn>& number_columns();
 // stored figures through this one rule.
 std::optional<rt::Currency> figure(const Value& v);
 std::optional<rt::Currency> figure(const std::string& text);
+
+// A column of stored figures as every list, sum and report reads it:
+// figure() of what is stored, and nothing for an empty column (NULL): a
+// figure nobody stored is unknown, never 0.
+std::optional<rt::Currency> known_figure(const Value& v);
+
+// The same reading in SQL, for a sum SQL takes over many rows: a column's
+// figure in ten-thousandths where SQL reads it exactly as figure() reads
+// the stored value (a whole number within the kind's bound; a real number
+// of at most four decimals below 1e11 either way, whose stored text holds
+// each of its digits), NULL for any other value and for NULL.
+std::string figure_units_sql(const std::string& column, Figure kind = Figure::Money);
+// What figure_units_sql() leaves for the program to read, in SQL: NULL
+// where it read the column; 'n' for an empty column (NULL); otherwise 'x'
+// and the stored value's text in hexadecimal, never holding a comma, so
+// that a group_concat() of them splits at its commas.
+std::string figure_left_sql(const std::string& column, Figure kind = Figure::Money);
+// One value figure_left_sql() gave, read as known_figure() reads what is
+// stored: nothing for an empty column and for a value that is no figure.
+std::optional<rt::Currency> figure_of_left(std::string_view left);
 
 // An SQL condition true when `column` holds a figure a reader can use as
 // db::figure() reads a stored number: NULL, or a number below the kind's

@@ -309,8 +309,12 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     click(f.cmdprint);
     close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
+    // the paper's totals are the window's
     EXPECT_EQ(f.cr2.formulas.items(),
-              (std::vector<std::string>{"fname='Joe''s Corner'", "frange='01/12/2026   To   10/12/2026'"}));
+              (std::vector<std::string>{"fname='Joe''s Corner'", "frange='01/12/2026   To   10/12/2026'",
+                                        "t_total='1,262.50'", "t_tax='10.00'", "t_gross='1,262.50'",
+                                        "t_discount='.00'", "t_net='1,262.50'", "t_returns='.00'",
+                                        "t_cost='2,484.50'", "t_profit='-1,232.00'"}));
     EXPECT_EQ(f.cr2.destination, report::Destination::Window);
     EXPECT_TRUE(f.cr2.window_maximized);
     EXPECT_EQ(column("SELECT srno || '|' || inv || '|' || cust || '|' || d || '|' || total || '|' || profit "
