@@ -221,6 +221,12 @@ rt::Currency figure_or_zero(const Value& v) {
     return {};
 }
 
+rt::Currency known_figure_or_zero(const Value& v) {
+    if (auto f = known_figure(v)) return *f;
+    note_unusable_figure();
+    return {};
+}
+
 rt::Currency figure_or_zero(const std::string& text) {
     if (auto f = figure(text)) return *f;
     note_unusable_figure();

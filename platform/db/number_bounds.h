@@ -96,6 +96,9 @@ void note_unusable_figure();
 // The figure, or 0 noted as left out.
 rt::Currency figure_or_zero(const Value& v);
 rt::Currency figure_or_zero(const std::string& text);
+// The figure known_figure() reads, or 0 noted as left out: a sum over a
+// column of stored figures leaves out an empty one (NULL) too, and says so.
+rt::Currency known_figure_or_zero(const Value& v);
 // a * b and a + b, or a (for the sum) / 0 (for the product) noted as left out
 // when the result cannot be held.
 rt::Currency checked_times(rt::Currency a, rt::Currency b);
@@ -120,13 +123,15 @@ struct UnusableRow {
 // Reads the database file (read-only; nothing is changed) and lists, in
 // table and row order, every row the program would read as unknown: a
 // figure the database would refuse today (lettered, infinite, out of
-// bounds), each read as figure() reads it; a figure of a document's first
-// line that the document lists read, left empty (NULL; an invoice's tax
-// and discount aside, which are none then); a lock flag neither 0 nor 1; a price with more than two
+// bounds), each read as figure() reads it; a figure the lists and reports
+// read, left empty (NULL): a document's first line's figures (an invoice's
+// tax and discount too), a line's quantity, a sale's first cost row's
+// figure, a returned line's cost; a lock flag neither 0 nor 1; a price with more than two
 // decimals (a batch's unit cost: more than four); a negative stock; a stock
 // below what its item's open batches hold, or above it by more than its
 // sales returns brought back (what no batch had room for stays out of the
-// batches); a stock item (a code above 100) without its stock row; a sale
+// batches; each figure of these rules over several rows read by figure()
+// and added in whole ten-thousandths); a stock item (a code above 100) without its stock row; a sale
 // of a stock item without its cost row, once per sale; a sale whose draw
 // rows (`sale_draw`) cost other than its cost row, to the half cent, once
 // per sale; a sales return of units of a stock item without its cost row
