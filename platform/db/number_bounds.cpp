@@ -166,12 +166,11 @@ namespace {
 // hundred million; the program reads the larger ones).
 std::string whole_in_sql(const std::string& c, Figure kind) {
     const std::string b = kind == Figure::Money ? "1e13" : "1e10";
-    return "typeof(" + c + ") = 'integer' AND " + c + " > -" + b + " AND " + c + " < " + b;
+    return c + " > -" + b + " AND " + c + " < " + b;
 }
 std::string real_in_sql(const std::string& c, Figure kind) {
     const std::string b = kind == Figure::Money ? "1e11" : "1e10";
-    return "typeof(" + c + ") = 'real' AND " + c + " > -" + b + " AND " + c + " < " + b + " AND abs(" + c +
-           " * 10000 - round(" + c + " * 10000)) < 0.001";
+    return "abs(" + c + " * 10000 - round(" + c + " * 10000)) < 0.001 AND " + c + " > -" + b + " AND " + c + " < " + b;
 }
 
 int hex_digit(char c) {
@@ -182,14 +181,18 @@ int hex_digit(char c) {
 }
 }  // namespace
 
+// (by the value's type first: the shortest way through for SQLite)
 std::string figure_units_sql(const std::string& c, Figure kind) {
-    return "(CASE WHEN " + whole_in_sql(c, kind) + " THEN " + c + " * 10000 WHEN " + real_in_sql(c, kind) +
-           " THEN CAST(round(" + c + " * 10000) AS INTEGER) END)";
+    return "(CASE typeof(" + c + ") WHEN 'integer' THEN CASE WHEN " + whole_in_sql(c, kind) + " THEN " + c +
+           " * 10000 END WHEN 'real' THEN CASE WHEN " + real_in_sql(c, kind) + " THEN CAST(round(" + c +
+           " * 10000) AS INTEGER) END END)";
 }
 
 std::string figure_left_sql(const std::string& c, Figure kind) {
-    return "(CASE WHEN " + c + " IS NULL THEN 'n' WHEN " + whole_in_sql(c, kind) + " THEN NULL WHEN " +
-           real_in_sql(c, kind) + " THEN NULL ELSE 'x' || hex(CAST(" + c + " AS TEXT)) END)";
+    const std::string stored = "'x' || hex(CAST(" + c + " AS TEXT))";
+    return "(CASE typeof(" + c + ") WHEN 'null' THEN 'n' WHEN 'integer' THEN CASE WHEN " + whole_in_sql(c, kind) +
+           " THEN NULL ELSE " + stored + " END WHEN 'real' THEN CASE WHEN " + real_in_sql(c, kind) +
+           " THEN NULL ELSE " + stored + " END ELSE " + stored + " END)";
 }
 
 std::optional<rt::Currency> figure_of_left(std::string_view left) {
