@@ -66,8 +66,9 @@ namespace {
 // rt::Currency::parse rounds a plain number. Nothing for any other text,
 // and for a figure that, so read, is not below 1e13 either way
 // ("9999999999999.9999" is one; "9999999999999.99995", read as 1e13, and
-// "1e13" are not).
-std::optional<rt::Currency> decimal_figure(std::string_view t) {
+// "1e13" are not). `dropped`, when given, tells whether the figure left out
+// a digit other than 0 past the fourth decimal.
+std::optional<rt::Currency> decimal_figure(std::string_view t, bool* dropped = nullptr) {
     static constexpr auto ten_to = [] {
         std::array<std::int64_t, 17> p{};
         p[0] = 1;
@@ -121,6 +122,7 @@ std::optional<rt::Currency> decimal_figure(std::string_view t) {
         --place;
     }
     if (place >= -4 && raw != 0) raw *= ten_to[place + 5];  // the places down to the fourth decimal
+    if (dropped) *dropped = round_digit != 0 || sticky;
     if (round_digit > 5 || (round_digit == 5 && (sticky || raw % 2 == 1))) ++raw;
     if (raw >= bound) return std::nullopt;  // rounded up to 1e13
     return rt::Currency::from_raw(neg ? -raw : raw);
@@ -133,16 +135,20 @@ std::optional<rt::Currency> decimal_figure(std::string_view t) {
 // text ("abc", "12,50", "1.2.3", "1e5e5") is none, never a part of it.
 // Both are read exactly, without a double (a list reads several on every
 // row).
-std::optional<rt::Currency> figure(const std::string& text) {
+namespace {
+std::optional<rt::Currency> figure_of_text(const std::string& text, bool* dropped) {
     const std::string_view t = trimmed(text);
     if (t.empty()) return rt::Currency();
-    if (auto f = decimal_figure(t)) return f;
+    if (auto f = decimal_figure(t, dropped)) return f;
     if (!shown_amount(t)) return std::nullopt;
     std::string plain;
     for (char c : t)
         if (c != ',') plain.push_back(c);
-    return decimal_figure(plain);
+    return decimal_figure(plain, dropped);
 }
+}  // namespace
+
+std::optional<rt::Currency> figure(const std::string& text) { return figure_of_text(text, nullptr); }
 
 std::optional<rt::Currency> figure(const Value& v) {
     if (v.is_null()) return rt::Currency();
@@ -450,6 +456,24 @@ std::vector<Search> searches() {
                            ") = 'real' AND abs(" + col + ") < 1e13 AND abs(" + col + " * " + scale + " - round(" +
                            col + " * " + scale + ")) > max(1e-6, abs(" + col + " * " + scale + ") * 1e-15)"});
     }
+    // every other figure kept to four decimals, as the program reads it: a
+    // fifth decimal (a real another tool wrote) is read rounded, half to
+    // even, and named with the figure it is read as
+    for (const auto& c : number_columns()) {
+        static const char* const own_rule[] = {"new_item1.Cost_rate",  "new_item1.Sell_rate",  "stock1.sell_price",
+                                               "stock1.cost_price",    "non_item.cost_price",  "non_item.sell_price",
+                                               "sale_invoice.sale_rate", "purchase.pur_cost",  "purchase.sell_cost",
+                                               "stock_replas.sell_cost", "stock_replas.pur_cost"};
+        const std::string name = std::string(c.table) + "." + c.column;
+        if (std::find(std::begin(own_rule), std::end(own_rule), name) != std::end(own_rule)) continue;
+        const std::string col = bracket(c.column);
+        const std::string bound = c.kind == Figure::Money ? "1e17" : "1e14";  // in ten-thousandths
+        out.push_back({c.table, c.key, c.column,
+                       "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), 'more than four decimals: "
+                       "read as ' || units_text(figure_units(" + col + ")) FROM " + c.table + " WHERE typeof(" + col +
+                           ") IN ('real', 'text') AND abs(figure_units(" + col + ")) < " + bound +
+                           " AND dropped_decimals(" + col + ")"});
+    }
     // stock: never below nothing, and what the item's open batches hold
     out.push_back({"stock1", "Item_code", "Qty",
                    "SELECT srno, Item_code, CAST(Qty AS TEXT), 'negative stock' FROM stock1 "
@@ -506,9 +530,8 @@ std::vector<Search> searches() {
                    "sum(figure_units(qty) * coalesce(figure_units(unit_cost), 0)) AS cost, "
                    "sum(figure_units(qty) IS NULL OR (unit_cost IS NOT NULL AND figure_units(unit_cost) IS NULL)) "
                    "AS unusable FROM sale_draw GROUP BY sales_invoice) d "
-                   "JOIN (SELECT sales_no, figure_units(totoa_pur) AS booked FROM cost_total "
-                   "WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
-                   "ON t.sales_no = d.sales_invoice "
+                   "JOIN (SELECT srno, figure_units(totoa_pur) AS booked FROM cost_total) t "
+                   "ON t.srno = (SELECT min(t2.srno) FROM cost_total t2 WHERE t2.sales_no = d.sales_invoice) "
                    "WHERE d.unusable = 0 AND t.booked IS NOT NULL AND abs(d.cost - t.booked * 10000) > 500000"});
     // every return of stock its cost row: a return that stored none took
     // its units back and booked nothing for them
@@ -521,16 +544,17 @@ std::vector<Search> searches() {
                        "AND t.sel_rtn_no = r.seles_return_code AND t.item_code = r.item_code)"});
     // an invoice's returns give back no more than its cost row booked: more
     // is cost of sales given back twice
+    // (from the invoices that were returned, each cost row found by its
+    // invoice's index)
     out.push_back({"cost_total", "sales_no", "totoa_pur",
-                   "SELECT t.first, t.sales_no, printf('%.2f', t.booked / 1e4), "
+                   "SELECT t.srno, t.sales_no, printf('%.2f', figure_units(t.totoa_pur) / 1e4), "
                    "'the invoice''s returns give back ' || printf('%.2f', g.back / 1e4) || "
                    "' (sales_rtn_cost), more than its cost row' FROM "
-                   "(SELECT srno AS first, sales_no, figure_units(totoa_pur) AS booked FROM cost_total "
-                   "WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
-                   "JOIN (SELECT sel_no, sum(figure_units(total_cost)) AS back, "
-                   "sum(figure_units(total_cost) IS NULL) AS unusable FROM sales_rtn_cost GROUP BY sel_no) g "
-                   "ON g.sel_no = t.sales_no "
-                   "WHERE g.unusable = 0 AND t.booked IS NOT NULL AND g.back > t.booked + 50"});
+                   "(SELECT sel_no, sum(figure_units(total_cost)) AS back, sum(figure_units(total_cost) IS NULL) "
+                   "AS unusable FROM sales_rtn_cost GROUP BY sel_no) g "
+                   "JOIN cost_total t ON t.srno = (SELECT min(t2.srno) FROM cost_total t2 WHERE t2.sales_no = g.sel_no) "
+                   "WHERE g.unusable = 0 AND figure_units(t.totoa_pur) IS NOT NULL "
+                   "AND g.back > figure_units(t.totoa_pur) + 50"});
     // documents: their party once per document, every line's item
     struct Party {
         const char *table, *key, *column, *parties, *code, *what;
@@ -572,11 +596,13 @@ std::vector<Search> searches() {
           Listed{"puchase_return", "puchase_return_code", {"Total_amount", "returnmoney", "net_amount", "total_qty"}},
           Listed{"puchase_return", "puchase_return_code", {"rtn_qty"}, true},
           Listed{"cost_total", "sales_no", {"totoa_pur"}},
-          Listed{"sales_rtn_cost", "sel_no", {"total_cost"}, true}}) {
+          Listed{"sales_rtn_cost", "sel_rtn_no", {"total_cost"}, true}}) {
         const std::string key = d.key;
+        // (the first row of its document: sought for the few rows left
+        // empty alone, by the document's index)
         const std::string first = d.every_row ? std::string()
-                                              : " AND d.srno IN (SELECT min(x.srno) FROM " + std::string(d.table) +
-                                                    " x GROUP BY x." + key + ")";
+                                              : " AND NOT EXISTS (SELECT 1 FROM " + std::string(d.table) + " x WHERE x." +
+                                                    key + " = d." + key + " AND x.srno < d.srno)";
         for (const char* column : d.columns)
             out.push_back({d.table, key, column,
                            "SELECT d.srno, d." + key + ", 'NULL', 'empty (NULL): the lists and reports show it "
@@ -637,10 +663,20 @@ void units_text_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const std::string t = rt::Currency::from_raw(sqlite3_value_int64(argv[0])).text();
     sqlite3_result_text(ctx, t.c_str(), int(t.size()), SQLITE_TRANSIENT);
 }
+// dropped_decimals(x): 1 when figure() of a stored value leaves out a digit
+// other than 0 past the fourth decimal (110.12345 read as 110.1234), else 0.
+void dropped_decimals_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    bool dropped = false;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL)
+        if (const auto* t = sqlite3_value_text(argv[0]))
+            if (!figure_of_text(reinterpret_cast<const char*>(t), &dropped)) dropped = false;
+    sqlite3_result_int(ctx, dropped ? 1 : 0);
+}
 void add_reader(sqlite3* h) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(h, "figure_units", 1, flags, nullptr, &figure_units_of, nullptr, nullptr);
     sqlite3_create_function(h, "units_text", 1, flags, nullptr, &units_text_of, nullptr, nullptr);
+    sqlite3_create_function(h, "dropped_decimals", 1, flags, nullptr, &dropped_decimals_of, nullptr, nullptr);
 }
 }  // namespace
 

@@ -886,7 +886,7 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\tNULL\tempty (NULL): the lists and reports show it "
          "unknown\n"},
         {"UPDATE sales_rtn_cost SET total_cost = NULL",
-         "sales_rtn_cost\tsrno 1\tsel_no 00001\ttotal_cost\tNULL\tempty (NULL): the lists and reports show it "
+         "sales_rtn_cost\tsrno 1\tsel_rtn_no 00001\ttotal_cost\tNULL\tempty (NULL): the lists and reports show it "
          "unknown\n"},
         {"UPDATE new_item1 SET lock = 'No' WHERE srno = 1", "new_item1\tsrno 1\tItem_code 00101\tlock\tNo\tnot 0 or 1\n"},
         {"UPDATE stock1 SET lochs = '2'", "stock1\tsrno 1\tItem_code 00101\tlochs\t2\tnot 0 or 1\n"},
@@ -898,6 +898,14 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tpur_cost\t10.85665\tmore than four decimals\n"},
         {"UPDATE stock_replas SET pur_cost = 123456789.12345 WHERE srno = 3",
          "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tpur_cost\t123456789.12345\tmore than four decimals\n"},
+        // any other figure to four decimals: a fifth is read rounded, half
+        // to even, and named with the figure it is read as
+        {"UPDATE sale_invoice SET net_sale_amount = 24.70005 WHERE srno = 1",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tnet_sale_amount\t24.70005\tmore than four decimals: read as "
+         "24.7\n"},
+        {"UPDATE puchase_return SET total_qty = 0.12345",
+         "puchase_return\tsrno 1\tpuchase_return_code 00001\ttotal_qty\t0.12345\tmore than four decimals: read "
+         "as 0.1234\n"},
         {"UPDATE stock_replas SET sell_cost = 12.2566 WHERE srno = 3",
          "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tsell_cost\t12.2566\tmore than two decimals\n"},
         // a sale of stock without its cost row: its goods would come back
@@ -924,7 +932,12 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "UPDATE stock1 SET Qty = '1,009'",
          "stock1\tsrno 1\tItem_code 00101\tQty\t1,009\topen batches hold 7\n"},
         {"UPDATE stock_replas SET pur_qty = 6.99985 WHERE srno = 1",
-         "stock1\tsrno 1\tItem_code 00101\tQty\t7\topen batches hold 6.9998\n"},
+         "stock1\tsrno 1\tItem_code 00101\tQty\t7\topen batches hold 6.9998\n"
+         "stock_replas\tsrno 1\tpuchase_code 00001\tpur_qty\t6.99985\tmore than four decimals: read as 6.9998\n"},
+        // a stock of five decimals is named as such, and is the figure
+        // every reader reads, 7, what its batches hold
+        {"UPDATE stock1 SET Qty = 7.00001",
+         "stock1\tsrno 1\tItem_code 00101\tQty\t7.00001\tmore than four decimals: read as 7\n"},
         // what a sales return brings back beyond the batches' room stays out
         // of them, no more
         {"UPDATE seles_return SET rtn_qty = 2; UPDATE stock1 SET Qty = 10",
@@ -995,11 +1008,6 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                                  "UPDATE sale_invoice SET amount = '1,250.00 ', gross_sell = ' 1375', "
                                  "total_qty = '' WHERE srno = 1;"
                                  "UPDATE sale_invoice SET net_sale_amount = NULL, tex_amount = NULL WHERE srno = 2");
-    EXPECT_EQ(run({"--check"}), 0) << out_.str();
-    // a stock of five decimals is the figure every reader reads, 7, what
-    // its batches hold
-    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
-    db::exec_file_sql(db_file(), "UPDATE stock1 SET Qty = 7.00001");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     // a large unit cost to four decimals is one too
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
