@@ -1,21 +1,21 @@
 # The gross profit report for one customer (view 3): one line per
 # invoice from Report_Gross_frofit, which the gross profit window fills from
 # its list for the run and empties afterwards. fname is the shop, frange
-# what was listed.
+# what was listed, the totals as the window shows them.
 title Gross profit report
 page a4-landscape
 columns 183
 source Report_Gross_frofit order srno
 formula fname
 formula frange
-total t_total = sum Total_Amount
-total t_tax = sum Tax_Amount
-total t_gross = sum Gross_Amount
-total t_discount = sum Discount
-total t_net = sum Net_Amoun
-total t_returns = sum Sales_Returns
-total t_cost = sum Total_Cost
-total t_profit = sum Gross_Frofit
+formula t_total
+formula t_tax
+formula t_gross
+formula t_discount
+formula t_net
+formula t_returns
+formula t_cost
+formula t_profit
 total invoices = count
 
 [report header]

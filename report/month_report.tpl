@@ -1,7 +1,8 @@
 # The month-end report: one line per listed day from Report_Month, which the
 # month-end window fills from its list for the run and empties afterwards.
 # fname is the shop, range the listed month or dates, fscvt the stock value
-# at cost of the last listed day as the window shows it.
+# at cost of the last listed day as the window shows it, and the totals as
+# the window shows them (marked "(incomplete)" where they left a figure out).
 title Month end report
 page a4-landscape
 columns 190
@@ -9,22 +10,22 @@ source Report_Month order srno
 formula fname
 formula range
 formula fscvt
-total t_sales = sum Sales
-total t_sale_rtn = sum Sale_Rtn
-total t_purchase = sum Purchase
-total t_pur_rtn = sum Pur_Rtn
-total t_invoice = sum Invoice
-total t_sel_rtn = sum Sel_Rtn
-total t_pur_inv = sum Pur_inv
-total t_pur_rtn_inv = sum Pur_Rtn_inv
-total t_sel_qty = sum Sel_Qty
-total t_sel_rtn_qty = sum Sel_Rtn_Qty
-total t_pur_qty = sum Pur_Qty
-total t_pur_rtn_qty = sum Pur_Rtn_Qty
-total t_tax = sum Tax_Amt
-total t_disc = sum Disc_Given
-total t_actual_sales = sum Actual_Sales
-total t_actual_pur = sum Actual_Pur
+formula t_sales
+formula t_sale_rtn
+formula t_purchase
+formula t_pur_rtn
+formula t_invoice
+formula t_sel_rtn
+formula t_pur_inv
+formula t_pur_rtn_inv
+formula t_sel_qty
+formula t_sel_rtn_qty
+formula t_pur_qty
+formula t_pur_rtn_qty
+formula t_tax
+formula t_disc
+formula t_actual_sales
+formula t_actual_pur
 
 [report header]
 center large: {fname}

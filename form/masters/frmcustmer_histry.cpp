@@ -151,7 +151,7 @@ void frmcustmer_histry::listing(bool all_dates) {
                 if (number == previous_return) continue;
                 previous_return = number;
                 last_return = number;
-                total = db::checked_plus(total, db::figure_or_zero(returns["net_amount"]));
+                total = db::checked_plus(total, db::known_figure_or_zero(returns["net_amount"]));
             }
             row.setSubItem(8, last_return);
             row.setSubItem(9, (unknown.incomplete() ? std::string()

@@ -40,7 +40,7 @@ Returns returns_against(const std::string& purchase_number) {
     };
     std::vector<Document> documents;
     db::FigureTally unknown;  // a figure no reader can use leaves the returned amount unknown
-    const auto figure_of = [](const db::Value& v) { return db::figure_or_zero(v); };
+    const auto figure_of = [](const db::Value& v) { return db::known_figure_or_zero(v); };
     for (; !rs.eof(); rs.move_next()) {
         const std::string number = rs.field("puchase_return_code").text_or("");
         if (documents.empty() || documents.back().number != number) {

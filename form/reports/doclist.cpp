@@ -258,28 +258,16 @@ bool shows_link(const Spec& s, const ui::ListItem& item) {
     return false;
 }
 
-// The document of the row holds NULL as its first line's `field` (its
-// number is the row's text, as stored).
-bool stored_null(const Spec& s, const char* field, const ui::ListItem& item) {
-    const std::string table = s.table, number = s.number;
-    return database::conn()
-        .scalar("SELECT d.[" + std::string(field) + "] FROM " + table + " d WHERE d.srno = (SELECT MIN(x.srno) FROM " +
-                    table + " x WHERE x." + number + " = ?)",
-                item.Text())
-        .is_null();
-}
-
 // An empty cell of the column is a figure the list could not know (a
-// stored figure no list can use, a sum that left one out): a sum over the
-// linked documents or a linked document's figure beside a linked document,
-// a document's own figure unless it is a NULL the list reads as nothing
-// (the invoice list's tax and discount), which the document's row tells.
+// stored figure no list can use or left empty, a sum that left one out): a
+// sum over the linked documents or a linked document's figure beside a
+// linked document, a document's own figure.
 bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item) {
     const bool figure = c.show == Show::Money || c.show == Show::Number || c.show == Show::Figure;
     switch (c.from) {
     case From::LinkSum: return shows_link(s, item);
     case From::Link: return figure && shows_link(s, item);
-    case From::Doc: return figure && (c.null_ok_in == kNoList || !stored_null(s, c.field, item));
+    case From::Doc: return figure;
     case From::Party: break;
     }
     return false;
@@ -342,6 +330,11 @@ void print_list(const Spec& s, const Window& w) {
     cr.report_file = report_path(s.templates[m - 1]);
     cr.formulas[0] = report::formula("fname", shop::current_shop()->name);  // the shop in force, not the heading
     cr.formulas[1] = report::formula(s.formula_names[m - 1], value);
+    // the paper's totals are the window's (its rows were read whole above),
+    // never a second sum of rows shown to the cent
+    int f = 2;
+    for (const PrintTotal& t : s.print_totals)
+        cr.formulas[f++] = report::formula(t.formula, t.total < w.totals.size() ? w.totals[t.total]->Caption() : "");
     cr.destination = report::Destination::Window;
     cr.window_maximized = true;
     cr.run_report();

@@ -56,9 +56,11 @@ enum class Show {
     Time,    // the date-time text from its eleventh character on
     Money,   // converted strictly to currency, "#,###.00"
     Number,  // converted strictly to a number, plain number text
-    Figure,  // a stored figure as stored (a number as Stored shows it, a
-             // text as the figure it reads as, in that form); empty where
-             // it is no figure the shop can use, as Money and Number
+    Figure,  // a stored figure as the figure it reads as, its decimals as
+             // they are (a number as Stored shows it, a text another tool
+             // wrote in that same form, a fifth decimal rounded as the
+             // totals count it); empty where it is no figure the shop can
+             // use, as Money and Number
 };
 
 struct Column {
@@ -68,10 +70,6 @@ struct Column {
     const char* field;            // column of the document, party or linked table
     Show show = Show::Stored;
     Show show_in_all = Show::Same;  // the all-documents list shows it so
-    // lists where a NULL is nothing: an empty cell, empty on paper; in the
-    // others it is a figure the list cannot know, empty on screen and
-    // "unknown" on paper
-    unsigned null_ok_in = kNoList;
 };
 
 struct Total {
@@ -82,9 +80,6 @@ struct Total {
     bool blank_unset = false;     // "" when no value was added
     List alt_list = List::All;    // with alt_format: the format of that list
     const char* alt_format = nullptr;
-    // lists where a NULL value counts 0; in the others it is left out, and
-    // the total says so
-    unsigned null_zero_in = kNoList;
     // a Link total that counts each linked document once, however many
     // documents of the list link to it
     bool once_per_link = false;
@@ -138,6 +133,12 @@ struct PrintColumn {
     bool date = false;      // short-date text written "yyyy/mm/dd" ("" stays "")
 };
 
+// A total of the window as its print's formula gives it to the paper.
+struct PrintTotal {
+    const char* formula;
+    std::size_t total;  // by Spec::totals
+};
+
 struct Spec {
     const char* window;      // frmseles_invoice_report ...
     const char* caller_code; // of the number-range dialog: "1" .. "4"
@@ -164,6 +165,7 @@ struct Spec {
     const char* print_table;
     const char* print_srno;              // "Srno" / "srno"
     std::vector<PrintColumn> print_columns;
+    std::vector<PrintTotal> print_totals;     // the window's totals the templates print
     std::array<const char*, 4> templates;     // by mode "1".."4"
     std::array<const char*, 4> formula_names; // formula 1, by mode
     int party_col;                            // list column of the party name (mode "4")

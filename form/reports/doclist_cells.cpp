@@ -91,25 +91,15 @@ std::string cell(const db::Value& v, Show show) {
 
 }  // namespace
 
+// A figure's cell shows the figure its totals count, whatever it is stored
+// as: a number ("1250.5", with the desktop's marks), a real of more than
+// four decimals (as the figure it reads as, 110.12345 as 110.1234), a text
+// another tool wrote ("1,250.00 " as 1250, never in the marks of the
+// desktop it was written on).
 void put_figure(std::string& out, const std::optional<rt::Currency>& figure, Show show) {
     if (!figure) out.clear();
     else if (show == Show::Money) out = rt::shown_number(*figure, "#,###.00");
     else out = rt::shown_text(*figure);
-}
-
-void put_stored_figure(std::string& out, const db::Value& v, const std::optional<rt::Currency>& figure) {
-    if (!figure) {
-        out.clear();
-        return;
-    }
-    switch (v.kind()) {
-    case db::Value::Kind::Integer: out.assign(v.raw()); return;
-    case db::Value::Kind::Real: rt::put_shown(out, v.raw()); return;
-    // a text another tool wrote ("1,250.00 ", " 40") shows as the figure
-    // it reads as, in the form of a stored number: never in the marks of
-    // the desktop it was written on
-    default: put_figure(out, figure, Show::Number); return;
-    }
 }
 
 // The same into `out`: a stored text or number shown as it is (most cells
@@ -121,7 +111,7 @@ void put_cell(std::string& out, const db::Value& v, Show show) {
         return;
     }
     if (show == Show::Figure) {
-        put_stored_figure(out, v, db::figure(v));
+        put_figure(out, db::figure(v), show);
         return;
     }
     if (show == Show::Same || show == Show::Stored) {

@@ -7,9 +7,6 @@ namespace doclist {
 namespace {
 constexpr int L = ui::lvwColumnLeft, R = ui::lvwColumnRight, C = ui::lvwColumnCenter;
 constexpr unsigned kAll = bit(List::All);
-// an invoice without a tax or discount figure (an older tool's row) has
-// none: every list shows it empty and counts it 0
-constexpr unsigned kNoneWhenEmpty = kEveryList;
 // what every return of an invoice gave back and took back, each line once
 constexpr LinkSum kReturnSums[] = {{"refunds", &return_sums::refund_units, &return_sums::refund_left},
                                    {"returned", &return_sums::qty_units, &return_sums::qty_left}};
@@ -38,11 +35,9 @@ const Spec& invoices() {
                 {"Date", C, From::Doc, "date", Show::Date},
                 {"Time", C, From::Doc, "time", Show::Time},
                 {"Total Amount", R, From::Doc, "amount", Show::Figure},
-                {.header = "Tax Amt", .align = R, .from = From::Doc, .field = "tex_amount", .show = Show::Figure,
-                 .null_ok_in = kNoneWhenEmpty},
+                {"Tax Amt", R, From::Doc, "tex_amount", Show::Figure},
                 {"Gross Amt", R, From::Doc, "gross_sell", Show::Figure},
-                {.header = "Discount", .align = R, .from = From::Doc, .field = "less_discount", .show = Show::Figure,
-                 .null_ok_in = kNoneWhenEmpty},
+                {"Discount", R, From::Doc, "less_discount", Show::Figure},
                 {"Net Inv Amt", R, From::Doc, "net_sale_amount", Show::Figure},
                 {"Sales Rtn", C, From::Link, "seles_return_code"},
                 {"Sal Rtn Date", C, From::Link, "date", Show::Date},
@@ -54,12 +49,10 @@ const Spec& invoices() {
         .totals =
             {
                 {.label = "labtotal_amount", .from = From::Doc, .field = "amount", .format = "#,###.00"},
-                {.label = "labtex_amount", .from = From::Doc, .field = "tex_amount", .format = "#,###.00",
-                 .null_zero_in = kNoneWhenEmpty},
+                {.label = "labtex_amount", .from = From::Doc, .field = "tex_amount", .format = "#,###.00"},
                 {.label = "labgross_amount", .from = From::Doc, .field = "gross_sell", .format = "#,###.00",
                  .alt_list = List::Pattern, .alt_format = "#.00"},
-                {.label = "labDiscount", .from = From::Doc, .field = "less_discount", .format = "#,###.00",
-                 .null_zero_in = kNoneWhenEmpty},
+                {.label = "labDiscount", .from = From::Doc, .field = "less_discount", .format = "#,###.00"},
                 {.label = "labnet_inv_amount", .from = From::Doc, .field = "net_sale_amount", .format = "#,###.00"},
                 {.label = "labseles_retun_amount", .from = From::LinkSum, .field = "refunds", .format = "#,###.00"},
                 {.label = "labseles_retun_qty", .from = From::LinkSum, .field = "returned", .format = ""},
@@ -80,6 +73,8 @@ const Spec& invoices() {
                 {"Net_Amount", 9},
                 {"Sales_Rtn_Amt", 12},
             },
+        .print_totals = {{"t_amount", 0}, {"t_tax", 1}, {"t_gross", 2}, {"t_discount", 3}, {"t_net", 4},
+                         {"t_returns", 5}},
         .templates = {"seles_invoice_inv.rpt", "seles_invoice_date.rpt", "seles_invoice_inv1.rpt",
                       "seles_invoice_cus.rpt"},
         .formula_names = {"frange", "fdate", "finv", "fcus"},
@@ -148,6 +143,7 @@ const Spec& sales_returns() {
                 {"Sales_Inv_Amt", 10},
                 {"Sales_Inv_Qty", 11},
             },
+        .print_totals = {{"refund", 0}, {"qty", 3}, {"invoiced", 4}, {"inv_qty", 5}},
         .templates = {"seles_rtn.rpt", "seles_rtn_date.rpt", "seles_rtn_inv.rpt", "seles_rtn_cus.rpt"},
         .formula_names = {"frange", "fdate", "finv", "fcus"},
         .party_col = 1,
@@ -213,6 +209,7 @@ const Spec& purchases() {
                 {"Pur_Return_Amt", 8},
                 {"Pur_Return_Qty", 9},
             },
+        .print_totals = {{"amount", 0}, {"qty", 1}, {"returned", 2}, {"returned_qty", 3}},
         .templates = {"puchase_inv.rpt", "puchase_date.rpt", "puchase_inv1.rpt", "puchase_supply.rpt"},
         .formula_names = {"frange", "fdate", "finv", "fsupply"},
         .party_col = 1,
@@ -279,6 +276,7 @@ const Spec& purchase_returns() {
                 {"Pur_sub_Amt", 10},
                 {"Pur_sup_Qty", 11},
             },
+        .print_totals = {{"refund", 2}, {"qty", 3}, {"purchased", 4}, {"purchased_qty", 5}},
         .templates = {"pur_rtn.rpt", "pur_rtn_date.rpt", "pur_rtn_inv.rpt", "pur_rtn_sup.rpt"},
         .formula_names = {"frange", "frange", "frange", "frange"},
         .party_col = 1,

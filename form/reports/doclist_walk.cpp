@@ -179,7 +179,6 @@ db::Recordset Walk::open(const Spec& s, List list, const Filter& f) {
 
 void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first) {
     const Spec& s = s_;
-    const List list = list_;
     std::string number = field(number_at_).text();
     if (!r_.any) {
         r_.first = number;
@@ -196,29 +195,20 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     // the document's own columns and totals first
     // (a figure shown and summed is read once)
     // (an empty column, NULL, is an empty cell: a figure the list cannot
-    // know, which its totals leave out, unless the list counts it 0)
+    // know, which its totals leave out; a figure's cell shows what its
+    // totals count)
     auto put = [&](std::size_t c) {
         const std::size_t at = column_at_[c];
         if (field(at).is_null()) row[c].clear();
-        else if (shows_[c] == Show::Money || shows_[c] == Show::Number) put_figure(row[c], figure(at), shows_[c]);
-        else if (shows_[c] == Show::Figure) put_stored_figure(row[c], field(at), figure(at));
+        else if (shows_[c] == Show::Money || shows_[c] == Show::Number || shows_[c] == Show::Figure)
+            put_figure(row[c], figure(at), shows_[c]);
         else put_cell(row[c], field(at), shows_[c]);
     };
-    auto add_stored = [&](std::size_t t) {
-        if (field(total_at_[t]).is_null()) add(t, std::nullopt);
-        else add(t, figure(total_at_[t]));
-    };
+    auto add_stored = [&](std::size_t t) { add(t, figure(total_at_[t])); };
     for (std::size_t c = 0; c < s.columns.size(); ++c)
         if (s.columns[c].from == From::Doc) put(c);
-    for (std::size_t t = 0; t < s.totals.size(); ++t) {
-        const Total& tot = s.totals[t];
-        if (tot.from != From::Doc) continue;
-        if (field(total_at_[t]).is_null() && in_lists(tot.null_zero_in, list)) {
-            added_[t] = true;
-            continue;
-        }
-        add_stored(t);
-    }
+    for (std::size_t t = 0; t < s.totals.size(); ++t)
+        if (s.totals[t].from == From::Doc) add_stored(t);
     // the party
     // a party whose row is gone (deleted, never imported) leaves its
     // name empty beside the code, and so does a party row whose name is
@@ -263,7 +253,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
 
 const std::optional<rt::Currency>& Walk::figure(std::size_t at) {
     if (figured_[at] != filled_) {
-        figures_[at] = db::figure(field(at));
+        figures_[at] = db::known_figure(field(at));
         figured_[at] = filled_;
     }
     return figures_[at];

@@ -61,14 +61,9 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
 // A stored value as its cell shows it, into `out`; a NULL (an empty
 // column) is an empty cell.
 void put_cell(std::string& out, const db::Value& v, Show show);
-// A figure's cell (Show::Money or Show::Number), read before: empty for a
-// figure no list can use.
+// A figure's cell (Show::Money, Show::Number or Show::Figure), read before:
+// the figure the totals count, empty for a figure no list can use.
 void put_figure(std::string& out, const std::optional<rt::Currency>& figure, Show show);
-// A figure's cell shown as stored (Show::Figure) of its stored value `v`
-// (not NULL) read before as `figure`: a stored number as stored with the
-// desktop's marks, a text as the figure it reads as in that same form
-// ("1,250.00 " as 1250), empty for a figure no list can use.
-void put_stored_figure(std::string& out, const db::Value& v, const std::optional<rt::Currency>& figure);
 
 // ---- the walk (doclist_walk.cpp) ------------------------------------------
 

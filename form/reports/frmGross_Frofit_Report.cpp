@@ -379,6 +379,14 @@ void frmGross_Frofit_Report::cmdprint_Click() {
     cr2.formulas.clear();
     cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);
     cr2.formulas[1] = report::formula("frange", range);
+    // the paper's totals are the window's, not a second sum of its rows
+    const std::pair<const char*, const ui::Label*> totals[] = {
+        {"t_total", &labTotalAmount}, {"t_tax", &labTaxAmount},         {"t_gross", &labGrossAmount},
+        {"t_discount", &labDiscount}, {"t_net", &labNetAmount},         {"t_returns", &labSalesReturnAmt},
+        {"t_cost", &labTotalCost},    {"t_profit", &labGrossFrofit},
+    };
+    int f = 2;
+    for (const auto& [name, label] : totals) cr2.formulas[f++] = report::formula(name, label->Caption());
     cr2.destination = report::Destination::Window;
     cr2.window_maximized = true;
     cr2.printer_device.clear();

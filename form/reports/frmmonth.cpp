@@ -537,6 +537,16 @@ void frmmonth::cmdprint_Click() {
     crmonth.formulas[1] = report::formula(
         "range", labyears.Caption() + (view == "1" ? "   " : " TO  ") + labmonths.Caption());
     crmonth.formulas[2] = report::formula("fscvt", labscv.Caption());
+    // the paper's totals are the window's, not a second sum of its rows
+    // shown to the cent
+    const std::pair<const char*, const ui::Label*> totals[] = {
+        {"t_sales", &labs},     {"t_sale_rtn", &labsr},  {"t_purchase", &labp},     {"t_pur_rtn", &labpr},
+        {"t_invoice", &labns},  {"t_sel_rtn", &labnsr},  {"t_pur_inv", &labnp},     {"t_pur_rtn_inv", &labnpr},
+        {"t_sel_qty", &labqs},  {"t_sel_rtn_qty", &labqsr}, {"t_pur_qty", &labqp},  {"t_pur_rtn_qty", &labqpr},
+        {"t_tax", &labta},      {"t_disc", &labdg},      {"t_actual_sales", &labas}, {"t_actual_pur", &labap},
+    };
+    int f = 3;
+    for (const auto& [name, label] : totals) crmonth.formulas[f++] = report::formula(name, label->Caption());
     crmonth.destination = report::Destination::Window;
     crmonth.window_maximized = true;
     crmonth.printer_device.clear();

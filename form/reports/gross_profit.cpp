@@ -18,7 +18,8 @@ std::string stored_sum(const std::string& column, const std::string& name) {
            stored_sums::left_of(column) + ") AS " + name + "_left";
 }
 
-InvoiceProfit::Figure figure_of(const db::Value& v) { return db::figure(v); }
+// A stored figure of the invoice: an empty one (NULL) is unknown, never 0.
+InvoiceProfit::Figure figure_of(const db::Value& v) { return db::known_figure(v); }
 
 InvoiceProfit::Figure sum_of(const db::Recordset& rs, const std::string& name) {
     return stored_sums::read_sum(rs.field(name), rs.field(name + "_left")).whole();
@@ -82,10 +83,10 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         "(SELECT c.newcustem FROM new_custem1 c WHERE c.srno = (SELECT min(c2.srno) FROM new_custem1 c2 "
         "WHERE c2.custem_code = f.cu_code)) AS customer, "
         "(SELECT count(*) FROM new_custem1 c3 WHERE c3.custem_code = f.cu_code) AS customers, "
-        "r.returns, r.returns_left, k.returned_cost, k.returned_cost_left, "
-        "(SELECT t.totoa_pur FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM cost_total "
-        "t2 WHERE t2.sales_no = f.sales_invoice)) AS cost "
+        "r.returns, r.returns_left, k.returned_cost, k.returned_cost_left, t.srno AS cost_row, t.totoa_pur AS cost "
         "FROM g JOIN sale_invoice f ON f.srno = g.first "
+        "LEFT JOIN cost_total t ON t.srno = (SELECT min(t2.srno) FROM cost_total t2 WHERE t2.sales_no = "
+        "f.sales_invoice) "
         "LEFT JOIN (SELECT x.Sold_code AS inv, sum(" + return_sums::refund_units("x") + ") AS returns, group_concat(" +
         return_sums::refund_left("x") + ") AS returns_left FROM seles_return x "
         "WHERE x.Sold_code IN (SELECT n FROM g) GROUP BY x.Sold_code) r ON r.inv = f.sales_invoice "
@@ -106,7 +107,9 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         r.net = figure_of(rs.field("net"));
         r.returns = on_revenue_footing(sum_of(rs, "returns"), r.net, r.tax);
         r.returned_cost = sum_of(rs, "returned_cost");
-        r.cost = figure_of(rs.field("cost"));
+        // no cost row: nothing was booked (a sale of no stock); a row
+        // whose figure is empty booked a cost nobody stored
+        r.cost = rs.field("cost_row").is_null() ? std::optional(rt::Currency()) : figure_of(rs.field("cost"));
         out.push_back(std::move(r));
     }
     return out;

@@ -27,11 +27,12 @@ struct InvoiceProfit {
     std::optional<std::string> customer;  // nothing when no customer row carries the code
     std::optional<rt::Date> date;  // nothing for an invoice stored without a date
     // Each figure is nothing when a stored figure it is read from cannot be
-    // used (lettered, infinite, past its bound): unknown, never a silent 0.
+    // used (lettered, infinite, past its bound) or is empty (NULL):
+    // unknown, never a silent 0.
     using Figure = std::optional<rt::Currency>;
     Figure total, tax, gross, discount, net;
     Figure returns;        // every refund against the invoice, as its share of the revenue (no tax)
-    Figure cost;           // cost_total.totoa_pur, 0 without a row
+    Figure cost;           // cost_total.totoa_pur, 0 without a row (unknown for an empty one)
     Figure returned_cost;  // sales_rtn_cost.total_cost of every returned line
     // Nothing when any figure it is worked out from is unknown.
     Figure gross_profit() const;

@@ -73,10 +73,11 @@ void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
 }
 
 // Adds a document's amount to a party's sum: an amount no reader can use
-// (lettered, infinite, past its bound) is left out and the sum marked so.
+// (lettered, infinite, past its bound, left empty) is left out and the sum
+// marked so.
 void add_amount(rt::Currency& sum, bool& incomplete, const db::Value& amount) {
     db::FigureTally tally;
-    sum = db::checked_plus(sum, db::figure_or_zero(amount));
+    sum = db::checked_plus(sum, db::known_figure_or_zero(amount));
     incomplete = incomplete || tally.incomplete();
 }
 

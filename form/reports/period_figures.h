@@ -35,7 +35,9 @@ struct Totals {
     rt::Currency tax;       // sales only
     rt::Currency discount;  // sales only
     // A figure a sum left out (text, an infinity, 1e20 stored before the
-    // database checked its figures): that total is incomplete.
+    // database checked its figures; an empty one, NULL, which says nothing
+    // of what happened, an invoice's tax and discount too): that total is
+    // incomplete.
     bool amount_incomplete = false, qty_incomplete = false, tax_incomplete = false, discount_incomplete = false;
 };
 

@@ -3,13 +3,15 @@
 // one rule of stored figures (db::figure) that every list and report reads
 // a single figure by.
 //
-// SQL adds what it can add as it stands: a number within its bound. Any
-// other stored value (a text another tool wrote, "1,250.00" or
-// "1,375.00 "; "abc"; an infinity; 1e20) SQL hands over as it is stored,
-// and the program reads it by the rule: a text in a whole number form
-// counts as the number the shop wrote; only what cannot be read is left
-// out, and the sum says so. So a report that sums in SQL counts exactly
-// what a report that reads row by row counts.
+// SQL adds what it reads exactly as the rule reads it: a whole number, or a
+// number of at most four decimals within its bound. Any other stored value
+// (a text another tool wrote, "1,250.00" or "1,375.00 "; a real of five
+// decimals; "abc"; an infinity; 1e20) SQL hands over as it is stored, and
+// the program reads it by the rule: a text in a whole number form counts
+// as the number the shop wrote; an empty column (NULL) is a figure nobody
+// stored; what cannot be read is left out, and the sum says so. So a
+// report that sums in SQL counts exactly what a report that reads row by
+// row counts.
 //
 //   SELECT sum(units_of(c)) AS s, group_concat(left_of(c)) AS s_left ...
 //   const Sum s = read_sum(rs.field("s"), rs.field("s_left"));
@@ -22,13 +24,14 @@
 
 namespace stored_sums {
 
-// SQL over a column: its figure in ten-thousandths where SQL can add it as
-// it stands (a number within the kind's bound), NULL otherwise.
+// SQL over a column: its figure in ten-thousandths where SQL reads it as
+// the rule of stored figures reads it (db::figure_units_sql), NULL
+// otherwise.
 std::string units_of(const std::string& column, db::Figure kind = db::Figure::Money);
 
-// SQL over a column: NULL where units_of() reads it (NULL stored too),
-// otherwise the stored value written so that group_concat() keeps each one
-// apart, for read_sum() to read.
+// SQL over a column: NULL where units_of() reads it, otherwise what the
+// program reads (db::figure_left_sql): the stored value, or for an empty
+// column (NULL) the mark of a figure nobody stored, which a sum leaves out.
 std::string left_of(const std::string& column, db::Figure kind = db::Figure::Money);
 
 // A sum read back: what SQL added (`units`, a sum of units_of(), NULL for

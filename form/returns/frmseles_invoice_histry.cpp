@@ -126,7 +126,7 @@ void frmseles_invoice_histry::listing(Filter filter) {
             const std::string number = r["seles_return_code"].text_or();
             if (number == counted) continue;
             counted = number;
-            returned = db::checked_plus(returned, db::figure_or_zero(r["net_amount"]));
+            returned = db::checked_plus(returned, db::known_figure_or_zero(r["net_amount"]));
         }
         row.setSubItem(9, unknown.incomplete() ? std::string() : rt::shown_number(returned, "#,###.00"));
     }

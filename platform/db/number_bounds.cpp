@@ -67,8 +67,9 @@ namespace {
 // rt::Currency::parse rounds a plain number. Nothing for any other text,
 // and for a figure that, so read, is not below 1e13 either way
 // ("9999999999999.9999" is one; "9999999999999.99995", read as 1e13, and
-// "1e13" are not).
-std::optional<rt::Currency> decimal_figure(std::string_view t) {
+// "1e13" are not). `dropped`, when given, tells whether the figure left out
+// a digit other than 0 past the fourth decimal.
+std::optional<rt::Currency> decimal_figure(std::string_view t, bool* dropped = nullptr) {
     static constexpr auto ten_to = [] {
         std::array<std::int64_t, 17> p{};
         p[0] = 1;
@@ -122,6 +123,7 @@ std::optional<rt::Currency> decimal_figure(std::string_view t) {
         --place;
     }
     if (place >= -4 && raw != 0) raw *= ten_to[place + 5];  // the places down to the fourth decimal
+    if (dropped) *dropped = round_digit != 0 || sticky;
     if (round_digit > 5 || (round_digit == 5 && (sticky || raw % 2 == 1))) ++raw;
     if (raw >= bound) return std::nullopt;  // rounded up to 1e13
     return rt::Currency::from_raw(neg ? -raw : raw);
@@ -134,21 +136,82 @@ std::optional<rt::Currency> decimal_figure(std::string_view t) {
 // text ("abc", "12,50", "1.2.3", "1e5e5") is none, never a part of it.
 // Both are read exactly, without a double (a list reads several on every
 // row).
-std::optional<rt::Currency> figure(const std::string& text) {
+namespace {
+std::optional<rt::Currency> figure_of_text(const std::string& text, bool* dropped) {
     const std::string_view t = trimmed(text);
     if (t.empty()) return rt::Currency();
-    if (auto f = decimal_figure(t)) return f;
+    if (auto f = decimal_figure(t, dropped)) return f;
     if (!shown_amount(t)) return std::nullopt;
     std::string plain;
     for (char c : t)
         if (c != ',') plain.push_back(c);
-    return decimal_figure(plain);
+    return decimal_figure(plain, dropped);
 }
+}  // namespace
+
+std::optional<rt::Currency> figure(const std::string& text) { return figure_of_text(text, nullptr); }
 
 std::optional<rt::Currency> figure(const Value& v) {
     if (v.is_null()) return rt::Currency();
     if (v.kind() == Value::Kind::Date || v.kind() == Value::Kind::Time) return std::nullopt;
     return figure(v.raw());
+}
+
+std::optional<rt::Currency> known_figure(const Value& v) {
+    if (v.is_null()) return std::nullopt;
+    return figure(v);
+}
+
+namespace {
+// figure_units_sql() in two parts: a whole number within the kind's bound
+// is its figure as it stands; a real number is read by SQL only where its
+// text holds every digit of it (fifteen: below 1e11 with four decimals)
+// and its product with 10000 lies within a thousandth of a whole number:
+// it has no fifth decimal that figure() would round (half to even, on the
+// digits of its text) where SQL would round the double, and the product's
+// own error is far below the thousandth (so for figures below some
+// hundred million; the program reads the larger ones).
+std::string whole_in_sql(const std::string& c, Figure kind) {
+    const std::string b = kind == Figure::Money ? "1e13" : "1e10";
+    return c + " > -" + b + " AND " + c + " < " + b;
+}
+std::string real_in_sql(const std::string& c, Figure kind) {
+    const std::string b = kind == Figure::Money ? "1e11" : "1e10";
+    return "abs(" + c + " * 10000 - round(" + c + " * 10000)) < 0.001 AND " + c + " > -" + b + " AND " + c + " < " + b;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+}  // namespace
+
+// (by the value's type first: the shortest way through for SQLite)
+std::string figure_units_sql(const std::string& c, Figure kind) {
+    return "(CASE typeof(" + c + ") WHEN 'integer' THEN CASE WHEN " + whole_in_sql(c, kind) + " THEN " + c +
+           " * 10000 END WHEN 'real' THEN CASE WHEN " + real_in_sql(c, kind) + " THEN CAST(round(" + c +
+           " * 10000) AS INTEGER) END END)";
+}
+
+std::string figure_left_sql(const std::string& c, Figure kind) {
+    const std::string stored = "'x' || hex(CAST(" + c + " AS TEXT))";
+    return "(CASE typeof(" + c + ") WHEN 'null' THEN 'n' WHEN 'integer' THEN CASE WHEN " + whole_in_sql(c, kind) +
+           " THEN NULL ELSE " + stored + " END WHEN 'real' THEN CASE WHEN " + real_in_sql(c, kind) +
+           " THEN NULL ELSE " + stored + " END ELSE " + stored + " END)";
+}
+
+std::optional<rt::Currency> figure_of_left(std::string_view left) {
+    if (left.empty() || left[0] != 'x' || left.size() % 2 == 0) return std::nullopt;
+    std::string stored;
+    stored.reserve(left.size() / 2);
+    for (std::size_t i = 1; i < left.size(); i += 2) {
+        const int hi = hex_digit(left[i]), lo = hex_digit(left[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        stored.push_back(char(hi * 16 + lo));
+    }
+    return figure(stored);
 }
 
 FigureTally::FigureTally() : outer_(g_tally) { g_tally = this; }
@@ -164,6 +227,12 @@ void note_unusable_figure() {
 
 rt::Currency figure_or_zero(const Value& v) {
     if (auto f = figure(v)) return *f;
+    note_unusable_figure();
+    return {};
+}
+
+rt::Currency known_figure_or_zero(const Value& v) {
+    if (auto f = known_figure(v)) return *f;
     note_unusable_figure();
     return {};
 }
@@ -398,6 +467,24 @@ std::vector<Search> searches() {
                            ") = 'real' AND abs(" + col + ") < 1e13 AND abs(" + col + " * " + scale + " - round(" +
                            col + " * " + scale + ")) > max(1e-6, abs(" + col + " * " + scale + ") * 1e-15)"});
     }
+    // every other figure kept to four decimals, as the program reads it: a
+    // fifth decimal (a real another tool wrote) is read rounded, half to
+    // even, and named with the figure it is read as
+    for (const auto& c : number_columns()) {
+        static const char* const own_rule[] = {"new_item1.Cost_rate",  "new_item1.Sell_rate",  "stock1.sell_price",
+                                               "stock1.cost_price",    "non_item.cost_price",  "non_item.sell_price",
+                                               "sale_invoice.sale_rate", "purchase.pur_cost",  "purchase.sell_cost",
+                                               "stock_replas.sell_cost", "stock_replas.pur_cost"};
+        const std::string name = std::string(c.table) + "." + c.column;
+        if (std::find(std::begin(own_rule), std::end(own_rule), name) != std::end(own_rule)) continue;
+        const std::string col = bracket(c.column);
+        const std::string bound = c.kind == Figure::Money ? "1e17" : "1e14";  // in ten-thousandths
+        out.push_back({c.table, c.key, c.column,
+                       "SELECT srno, " + bracket(c.key) + ", CAST(" + col + " AS TEXT), 'more than four decimals: "
+                       "read as ' || units_text(figure_units(" + col + ")) FROM " + c.table + " WHERE typeof(" + col +
+                           ") IN ('real', 'text') AND abs(figure_units(" + col + ")) < " + bound +
+                           " AND dropped_decimals(" + col + ")"});
+    }
     // stock: never below nothing, and what the item's open batches hold
     out.push_back({"stock1", "Item_code", "Qty",
                    "SELECT srno, Item_code, CAST(Qty AS TEXT), 'negative stock' FROM stock1 "
@@ -406,19 +493,21 @@ std::vector<Search> searches() {
     // they have room and leaves the rest out of them: stock may exceed what
     // the open batches hold by at most what customers brought back, and a
     // sale takes the batches first, so it never falls below them.
+    // (each figure read and summed exactly, in ten-thousandths: figure_units)
     out.push_back({"stock1", "Item_code", "Qty",
                    "SELECT s.srno, s.Item_code, CAST(s.Qty AS TEXT), "
-                   "'open batches hold ' || CAST(coalesce(b.held, 0) AS TEXT) || "
-                   "CASE WHEN coalesce(r.back, 0) > 0 THEN ', sales returns brought back ' || CAST(r.back AS TEXT) "
+                   "'open batches hold ' || units_text(coalesce(b.held, 0)) || "
+                   "CASE WHEN coalesce(r.back, 0) > 0 THEN ', sales returns brought back ' || units_text(r.back) "
                    "ELSE '' END FROM stock1 s "
-                   "LEFT JOIN (SELECT item_code, sum(pur_qty) AS held FROM stock_replas "
-                   "WHERE typeof(pur_qty) IN ('integer', 'real') AND pur_qty > 0 GROUP BY item_code) b "
+                   "LEFT JOIN (SELECT item_code, sum(figure_units(pur_qty)) AS held FROM stock_replas "
+                   "WHERE figure_units(pur_qty) > 0 GROUP BY item_code) b "
                    "ON b.item_code = s.Item_code "
-                   "LEFT JOIN (SELECT item_code, sum(rtn_qty) AS back FROM seles_return "
-                   "WHERE typeof(rtn_qty) IN ('integer', 'real') AND rtn_qty > 0 GROUP BY item_code) r "
+                   "LEFT JOIN (SELECT item_code, sum(figure_units(rtn_qty)) AS back FROM seles_return "
+                   "WHERE figure_units(rtn_qty) > 0 GROUP BY item_code) r "
                    "ON r.item_code = s.Item_code "
-                   "WHERE typeof(s.Qty) IN ('integer', 'real') AND abs(s.Qty) < 1e10 "
-                   "AND (s.Qty < coalesce(b.held, 0) - 1e-6 OR s.Qty - coalesce(b.held, 0) > coalesce(r.back, 0) + 1e-6)"});
+                   "WHERE abs(figure_units(s.Qty)) < 1e14 "
+                   "AND (figure_units(s.Qty) < coalesce(b.held, 0) "
+                   "OR figure_units(s.Qty) - coalesce(b.held, 0) > coalesce(r.back, 0))"});
     // every stock item its stock row: the codes above 100, read as the
     // program reads a code (stock_item::stock_code_sql), keep stock
     const auto stock_code = [](const std::string& column) {
@@ -441,17 +530,20 @@ std::vector<Search> searches() {
     // cost of what its lines drew, to the cent; draw rows that cost more or
     // less (a hand edit, another invoice's rows) are not the sale's, and
     // its returns share the cost row instead
+    // (in hundred-millionths: a quantity's ten-thousandths times a cost's;
+    // the cost row's figure left empty is a cost nobody stored, named with
+    // the other empty figures below)
     out.push_back({"sale_draw", "sales_invoice", "unit_cost",
-                   "SELECT d.first, d.sales_invoice, printf('%.2f', d.cost), "
-                   "'the invoice''s draw rows cost ' || printf('%.2f', d.cost) || ', its cost row (cost_total) ' || "
-                   "printf('%.2f', t.booked) FROM "
-                   "(SELECT min(srno) AS first, sales_invoice, sum(qty * coalesce(unit_cost, 0)) AS cost, "
-                   "sum(NOT (typeof(qty) IN ('integer', 'real') AND (unit_cost IS NULL OR "
-                   "typeof(unit_cost) IN ('integer', 'real')))) AS unusable FROM sale_draw GROUP BY sales_invoice) d "
-                   "JOIN (SELECT sales_no, CASE WHEN trim(coalesce(totoa_pur, '')) = '' THEN 0 ELSE totoa_pur END "
-                   "AS booked FROM cost_total WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
-                   "ON t.sales_no = d.sales_invoice "
-                   "WHERE d.unusable = 0 AND typeof(t.booked) IN ('integer', 'real') AND abs(d.cost - t.booked) > 0.005 + 1e-6"});
+                   "SELECT d.first, d.sales_invoice, printf('%.2f', d.cost / 1e8), "
+                   "'the invoice''s draw rows cost ' || printf('%.2f', d.cost / 1e8) || ', its cost row (cost_total) ' "
+                   "|| printf('%.2f', t.booked / 1e4) FROM "
+                   "(SELECT min(srno) AS first, sales_invoice, "
+                   "sum(figure_units(qty) * coalesce(figure_units(unit_cost), 0)) AS cost, "
+                   "sum(figure_units(qty) IS NULL OR (unit_cost IS NOT NULL AND figure_units(unit_cost) IS NULL)) "
+                   "AS unusable FROM sale_draw GROUP BY sales_invoice) d "
+                   "JOIN (SELECT srno, figure_units(totoa_pur) AS booked FROM cost_total) t "
+                   "ON t.srno = (SELECT min(t2.srno) FROM cost_total t2 WHERE t2.sales_no = d.sales_invoice) "
+                   "WHERE d.unusable = 0 AND t.booked IS NOT NULL AND abs(d.cost - t.booked * 10000) > 500000"});
     // every return of stock its cost row: a return that stored none took
     // its units back and booked nothing for them
     out.push_back({"seles_return", "seles_return_code", "item_code",
@@ -463,43 +555,39 @@ std::vector<Search> searches() {
                        "AND t.sel_rtn_no = r.seles_return_code AND t.item_code = r.item_code)"});
     // an invoice's returns give back no more than its cost row booked: more
     // is cost of sales given back twice
+    // (from the invoices that were returned, each cost row found by its
+    // invoice's index)
     out.push_back({"cost_total", "sales_no", "totoa_pur",
-                   "SELECT t.first, t.sales_no, printf('%.2f', t.booked), "
-                   "'the invoice''s returns give back ' || printf('%.2f', g.back) || "
+                   "SELECT t.srno, t.sales_no, printf('%.2f', figure_units(t.totoa_pur) / 1e4), "
+                   "'the invoice''s returns give back ' || printf('%.2f', g.back / 1e4) || "
                    "' (sales_rtn_cost), more than its cost row' FROM "
-                   "(SELECT srno AS first, sales_no, CASE WHEN trim(coalesce(totoa_pur, '')) = '' THEN 0 "
-                   "ELSE totoa_pur END AS booked FROM cost_total "
-                   "WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
-                   "JOIN (SELECT sel_no, sum(coalesce(total_cost, 0)) AS back, "
-                   "sum(NOT (total_cost IS NULL OR typeof(total_cost) IN ('integer', 'real'))) AS unusable "
-                   "FROM sales_rtn_cost GROUP BY sel_no) g ON g.sel_no = t.sales_no "
-                   "WHERE g.unusable = 0 AND typeof(t.booked) IN ('integer', 'real') "
-                   "AND g.back > t.booked + 0.005 + 1e-6"});
+                   "(SELECT sel_no, sum(figure_units(total_cost)) AS back, sum(figure_units(total_cost) IS NULL) "
+                   "AS unusable FROM sales_rtn_cost GROUP BY sel_no) g "
+                   "JOIN cost_total t ON t.srno = (SELECT min(t2.srno) FROM cost_total t2 WHERE t2.sales_no = g.sel_no) "
+                   "WHERE g.unusable = 0 AND figure_units(t.totoa_pur) IS NOT NULL "
+                   "AND g.back > figure_units(t.totoa_pur) + 50"});
     // and, all it sold back, no less: an older version's return that gave
     // back less than its units' cost by the sale's record leaves the rest,
     // which comes back by that record, short of the cost row (a return of
     // it that stored no cost row is named above, and gave its units back
     // unbooked)
-    const std::string numeric = " IN ('integer', 'real')";
     out.push_back({"cost_total", "sales_no", "totoa_pur",
-                   "SELECT t.first, t.sales_no, printf('%.2f', t.booked), "
-                   "'the invoice''s returns give back ' || printf('%.2f', g.back) || "
+                   "SELECT t.srno, t.sales_no, printf('%.2f', figure_units(t.totoa_pur) / 1e4), "
+                   "'the invoice''s returns give back ' || printf('%.2f', g.back / 1e4) || "
                    "' (sales_rtn_cost) for all it sold, less than its cost row' FROM "
-                   "(SELECT srno AS first, sales_no, CASE WHEN trim(coalesce(totoa_pur, '')) = '' THEN 0 "
-                   "ELSE totoa_pur END AS booked FROM cost_total "
-                   "WHERE srno IN (SELECT min(srno) FROM cost_total GROUP BY sales_no)) t "
-                   "JOIN (SELECT sel_no, sum(coalesce(total_cost, 0)) AS back, "
-                   "sum(NOT (total_cost IS NULL OR typeof(total_cost)" + numeric + ")) AS unusable "
-                   "FROM sales_rtn_cost GROUP BY sel_no) g ON g.sel_no = t.sales_no "
-                   "WHERE g.unusable = 0 AND typeof(t.booked)" + numeric + " AND g.back < t.booked - 0.005 - 1e-6 "
+                   "(SELECT sel_no, sum(figure_units(total_cost)) AS back, sum(figure_units(total_cost) IS NULL) "
+                   "AS unusable FROM sales_rtn_cost GROUP BY sel_no) g "
+                   "JOIN cost_total t ON t.srno = (SELECT min(t2.srno) FROM cost_total t2 WHERE t2.sales_no = g.sel_no) "
+                   "WHERE g.unusable = 0 AND figure_units(t.totoa_pur) IS NOT NULL "
+                   "AND g.back < figure_units(t.totoa_pur) - 50 "
                    "AND NOT EXISTS (SELECT 1 FROM sale_invoice d WHERE d.sales_invoice = t.sales_no AND " +
-                       stock_code("d.item") + " AND (typeof(d.sale_qty) NOT" + numeric +
-                       " OR (SELECT sum(e.sale_qty) FROM sale_invoice e WHERE e.sales_invoice = d.sales_invoice "
-                       "AND e.item = d.item) > coalesce((SELECT sum(r.rtn_qty) FROM seles_return r "
-                       "WHERE r.Sold_code = d.sales_invoice AND r.item_code = d.item AND typeof(r.rtn_qty)" +
-                       numeric + "), 0) + 1e-6)) "
-                       "AND NOT EXISTS (SELECT 1 FROM seles_return r WHERE r.Sold_code = t.sales_no "
-                       "AND typeof(r.rtn_qty)" + numeric + " AND r.rtn_qty > 0 AND " + stock_code("r.item_code") +
+                       stock_code("d.item") + " AND (figure_units(d.sale_qty) IS NULL "
+                       "OR (SELECT sum(figure_units(e.sale_qty)) FROM sale_invoice e "
+                       "WHERE e.sales_invoice = d.sales_invoice AND e.item = d.item) > "
+                       "coalesce((SELECT sum(figure_units(r.rtn_qty)) FROM seles_return r "
+                       "WHERE r.Sold_code = d.sales_invoice AND r.item_code = d.item), 0))) "
+                   "AND NOT EXISTS (SELECT 1 FROM seles_return r WHERE r.Sold_code = t.sales_no "
+                       "AND figure_units(r.rtn_qty) > 0 AND " + stock_code("r.item_code") +
                        " AND NOT EXISTS (SELECT 1 FROM sales_rtn_cost k WHERE k.sel_no = r.Sold_code "
                        "AND k.sel_rtn_no = r.seles_return_code AND k.item_code = r.item_code))"});
     // documents: their party once per document, every line's item
@@ -519,28 +607,42 @@ std::vector<Search> searches() {
                            "(SELECT 1 FROM " + p.parties + " x WHERE x." + p.code + " = d." + col + ") GROUP BY d." +
                            p.key + ", d." + col});
     }
-    // a document's figures the document lists read from its first line,
-    // left empty (NULL, as another tool may write them): the lists show
-    // them empty and their totals incomplete (an invoice without a tax or
-    // discount figure has none, and is not named)
+    // a figure the lists and reports read left empty (NULL, as another tool
+    // may write it): they show it unknown and their totals incomplete.
+    // A document's figures from its first line (an invoice's tax and
+    // discount too: an empty one says nothing of what was charged), the
+    // line quantities the period reports add up from every line, and the
+    // cost rows the gross profit reads (an invoice's first, every returned
+    // line's)
     struct Listed {
         const char* table;
         const char* key;
         std::vector<const char*> columns;
+        bool every_row = false;
     };
     for (const Listed& d :
-         {Listed{"sale_invoice", "sales_invoice", {"amount", "gross_sell", "net_sale_amount", "total_qty"}},
+         {Listed{"sale_invoice", "sales_invoice",
+                 {"amount", "tex_amount", "less_discount", "gross_sell", "net_sale_amount", "total_qty"}},
+          Listed{"sale_invoice", "sales_invoice", {"sale_qty"}, true},
           Listed{"seles_return", "seles_return_code", {"Total_amount", "Adjustment", "net_amount", "total_qty"}},
+          Listed{"seles_return", "seles_return_code", {"rtn_qty"}, true},
           Listed{"purchase", "purchse_code", {"Total_amount", "total_qty"}},
-          Listed{"puchase_return", "puchase_return_code",
-                 {"Total_amount", "returnmoney", "net_amount", "total_qty"}}}) {
+          Listed{"purchase", "purchse_code", {"pur_qty"}, true},
+          Listed{"puchase_return", "puchase_return_code", {"Total_amount", "returnmoney", "net_amount", "total_qty"}},
+          Listed{"puchase_return", "puchase_return_code", {"rtn_qty"}, true},
+          Listed{"cost_total", "sales_no", {"totoa_pur"}},
+          Listed{"sales_rtn_cost", "sel_rtn_no", {"total_cost"}, true}}) {
         const std::string key = d.key;
+        // (the first row of its document: sought for the few rows left
+        // empty alone, by the document's index)
+        const std::string first = d.every_row ? std::string()
+                                              : " AND NOT EXISTS (SELECT 1 FROM " + std::string(d.table) + " x WHERE x." +
+                                                    key + " = d." + key + " AND x.srno < d.srno)";
         for (const char* column : d.columns)
             out.push_back({d.table, key, column,
-                           "SELECT d.srno, d." + key + ", 'NULL', 'empty (NULL): the document lists show it unknown' "
-                           "FROM " + d.table + " d WHERE d." + bracket(column) + " IS NULL AND d." + key +
-                               " IS NOT NULL AND d.srno IN (SELECT min(x.srno) FROM " + d.table + " x GROUP BY x." +
-                               key + ")"});
+                           "SELECT d.srno, d." + key + ", 'NULL', 'empty (NULL): the lists and reports show it "
+                           "unknown' FROM " + d.table + " d WHERE d." + bracket(column) + " IS NULL AND d." + key +
+                               " IS NOT NULL" + first});
     }
     // a sold or returned non-inventory item may be in `non_item` alone (the
     // counter sells it from there); goods received name the item master
@@ -598,6 +700,41 @@ std::vector<Search> searches() {
 
 }  // namespace
 
+namespace {
+// The rule of stored figures in the check's SQL, so that its rules over
+// several rows read and add each figure exactly as the program does:
+// figure_units(x), a stored value's figure() in ten-thousandths (NULL for
+// NULL and for no figure), and units_text(n), such a number as a figure's
+// plain text ("12.5").
+void figure_units_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const auto* t = sqlite3_value_text(argv[0]);
+    const auto f = figure(t ? std::string(reinterpret_cast<const char*>(t)) : std::string());
+    if (!f) return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, f->raw());
+}
+void units_text_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const std::string t = rt::Currency::from_raw(sqlite3_value_int64(argv[0])).text();
+    sqlite3_result_text(ctx, t.c_str(), int(t.size()), SQLITE_TRANSIENT);
+}
+// dropped_decimals(x): 1 when figure() of a stored value leaves out a digit
+// other than 0 past the fourth decimal (110.12345 read as 110.1234), else 0.
+void dropped_decimals_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    bool dropped = false;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL)
+        if (const auto* t = sqlite3_value_text(argv[0]))
+            if (!figure_of_text(reinterpret_cast<const char*>(t), &dropped)) dropped = false;
+    sqlite3_result_int(ctx, dropped ? 1 : 0);
+}
+void add_reader(sqlite3* h) {
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(h, "figure_units", 1, flags, nullptr, &figure_units_of, nullptr, nullptr);
+    sqlite3_create_function(h, "units_text", 1, flags, nullptr, &units_text_of, nullptr, nullptr);
+    sqlite3_create_function(h, "dropped_decimals", 1, flags, nullptr, &dropped_decimals_of, nullptr, nullptr);
+}
+}  // namespace
+
 std::vector<UnusableRow> stored_unusable(const std::string& file) {
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(file.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -606,6 +743,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
         throw rt::Error(rt::ErrProviderFailure, m + ": " + file);
     }
     sqlite3_busy_timeout(h, 5000);
+    add_reader(h);
     std::vector<UnusableRow> out;
     std::string failure;
     // A database older than the program may lack a table or column a newer

@@ -5,6 +5,7 @@
 // those checks existed or otherwise left unusable.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -44,6 +45,26 @@ const std::vector<NumberColumn>& number_columns();
 std::optional<rt::Currency> figure(const Value& v);
 std::optional<rt::Currency> figure(const std::string& text);
 
+// A column of stored figures as every list, sum and report reads it:
+// figure() of what is stored, and nothing for an empty column (NULL): a
+// figure nobody stored is unknown, never 0.
+std::optional<rt::Currency> known_figure(const Value& v);
+
+// The same reading in SQL, for a sum SQL takes over many rows: a column's
+// figure in ten-thousandths where SQL reads it exactly as figure() reads
+// the stored value (a whole number within the kind's bound; a real number
+// of at most four decimals below 1e11 either way, whose stored text holds
+// each of its digits), NULL for any other value and for NULL.
+std::string figure_units_sql(const std::string& column, Figure kind = Figure::Money);
+// What figure_units_sql() leaves for the program to read, in SQL: NULL
+// where it read the column; 'n' for an empty column (NULL); otherwise 'x'
+// and the stored value's text in hexadecimal, never holding a comma, so
+// that a group_concat() of them splits at its commas.
+std::string figure_left_sql(const std::string& column, Figure kind = Figure::Money);
+// One value figure_left_sql() gave, read as known_figure() reads what is
+// stored: nothing for an empty column and for a value that is no figure.
+std::optional<rt::Currency> figure_of_left(std::string_view left);
+
 // An SQL condition true when `column` holds a figure a reader can use as
 // db::figure() reads a stored number: NULL, or a number below the kind's
 // bound either way (a quantity's bound by default holds a money figure's too).
@@ -75,6 +96,9 @@ void note_unusable_figure();
 // The figure, or 0 noted as left out.
 rt::Currency figure_or_zero(const Value& v);
 rt::Currency figure_or_zero(const std::string& text);
+// The figure known_figure() reads, or 0 noted as left out: a sum over a
+// column of stored figures leaves out an empty one (NULL) too, and says so.
+rt::Currency known_figure_or_zero(const Value& v);
 // a * b and a + b, or a (for the sum) / 0 (for the product) noted as left out
 // when the result cannot be held.
 rt::Currency checked_times(rt::Currency a, rt::Currency b);
@@ -103,13 +127,16 @@ struct UnusableRow {
 // Reads the database file (read-only; nothing is changed) and lists, in
 // table and row order, every row the program would read as unknown: a
 // figure the database would refuse today (lettered, infinite, out of
-// bounds), each read as figure() reads it; a figure of a document's first
-// line that the document lists read, left empty (NULL; an invoice's tax
-// and discount aside, which are none then); a lock flag neither 0 nor 1; a price with more than two
+// bounds), each read as figure() reads it; a figure the lists and reports
+// read, left empty (NULL): a document's first line's figures (an invoice's
+// tax and discount too), a line's quantity, a sale's first cost row's
+// figure, a returned line's cost; any other figure with more than four
+// decimals, with the figure it is read as; a lock flag neither 0 nor 1; a price with more than two
 // decimals (a batch's unit cost: more than four); a negative stock; a stock
 // below what its item's open batches hold, or above it by more than its
 // sales returns brought back (what no batch had room for stays out of the
-// batches); a stock item (a code above 100) without its stock row; a sale
+// batches; each figure of these rules over several rows read by figure()
+// and added in whole ten-thousandths); a stock item (a code above 100) without its stock row; a sale
 // of a stock item without its cost row, once per sale; a sale whose draw
 // rows (`sale_draw`) cost other than its cost row, to the half cent, once
 // per sale; a sales return of units of a stock item without its cost row

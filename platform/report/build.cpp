@@ -14,6 +14,7 @@
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shown.h"
+#include "platform/rt/text.h"
 
 namespace report {
 
@@ -249,6 +250,25 @@ rt::Currency known_part(const db::Value& x) {
     return db::figure_or_zero(x);
 }
 
+// A figure as a window shows it, with the desktop's marks and blanks
+// around it, maybe marked " (incomplete)"; nothing for any other text.
+struct ShownFigure {
+    rt::Currency figure;
+    std::string mark;
+};
+std::optional<ShownFigure> shown_figure(const std::string& text) {
+    std::string t = rt::trim(text);
+    std::string mark;
+    if (t.size() > kIncomplete.size() && t.ends_with(kIncomplete)) {
+        t = rt::trim(t.substr(0, t.size() - kIncomplete.size()));
+        mark = kIncomplete;
+    }
+    if (t.empty()) return std::nullopt;
+    const auto f = db::figure(rt::as_c(t));
+    if (!f) return std::nullopt;
+    return ShownFigure{*f, mark};
+}
+
 bool numeric_format(const std::string& f) {
     return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c == '#' || c == '0' || c == ',' || c == '.'; });
 }
@@ -311,6 +331,11 @@ std::string show(const Cell& c, const std::string& format) {
     }
     if (numeric_format(format)) {
         if (text.empty()) return "";
+        // a figure a window passed as it shows it (its total, with the
+        // desktop's marks, "1.250,50 (incomplete)" on a German desktop):
+        // placed in the field's format, its mark after it
+        if (c.kind == Cell::Kind::Text)
+            if (const auto shown = shown_figure(text)) return rt::shown_number(shown->figure, format) + shown->mark;
         if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text) {
             // a figure no report can use (a row stored before the database
             // checked its figures) shows as stored

@@ -798,6 +798,46 @@ TEST(StoredNumber, AFigureWithAnExponentOrThirteenWholeDigitsReadsExactly) {
     }
 }
 
+// A sum SQL takes reads each stored value as the program reads it one by
+// one (db::known_figure of the value the connection gives): what SQL adds
+// itself is that figure to the ten-thousandth, and what it leaves (a real
+// of five decimals, a real past 1e11 whose double SQL would round
+// otherwise, a text another tool wrote) the program reads from the stored
+// text to the same figure; an empty column is unknown, never 0.
+TEST_F(Data, ASumInSqlReadsEachStoredFigureAsTheProgramReadsIt) {
+    connect();
+    const char* stored[] = {
+        "12", "-12", "1250.5", "0.1 + 0.2", "-0.005", "1.23465", "1.23455", "-2.00035", "110.12345",
+        "99999999999.9999", "123456789012.3456", "9999999999999.99", "9999999999999", "1e-5", "0.00015",
+        "'1,250.00 '", "' 40'", "''", "'abc'", "'12,50'", "NULL",
+    };
+    for (const char* value : stored) {
+        SCOPED_TRACE(value);
+        database::conn().exec("DELETE FROM schema_probe");
+        database::conn().exec(std::string("INSERT INTO schema_probe (amount) VALUES (") + value + ")");
+        auto rs = database::conn().read("SELECT amount, " + db::figure_units_sql("amount") + " AS units, " +
+                                        db::figure_left_sql("amount") + " AS left FROM schema_probe");
+        const auto read = db::known_figure(rs.field("amount"));
+        const db::Value& units = rs.field("units");
+        const db::Value& left = rs.field("left");
+        // each value either added by SQL or left, never both
+        ASSERT_NE(units.is_null(), left.is_null());
+        if (!units.is_null()) {
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(std::stoll(units.raw()), read->raw());
+        } else {
+            EXPECT_EQ(db::figure_of_left(left.raw()), read);
+        }
+    }
+    // the common stored forms SQL adds itself
+    for (const char* value : {"12", "1250.5", "-0.005", "0.1 + 0.2", "99999999.9999", "-9999999999999"}) {
+        database::conn().exec("DELETE FROM schema_probe");
+        database::conn().exec(std::string("INSERT INTO schema_probe (amount) VALUES (") + value + ")");
+        EXPECT_FALSE(database::conn().scalar("SELECT " + db::figure_units_sql("amount") + " FROM schema_probe").is_null())
+            << value;
+    }
+}
+
 // A stored date shows as the general reading shows it (the date read, then
 // put in the short form in force), also when it is written the common way
 // and shown in the usual form without being read into a date: every day of

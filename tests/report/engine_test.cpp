@@ -458,3 +458,34 @@ split: Day || {FNAME}
     EXPECT_TRUE(has(text, "1,234.50"));
     EXPECT_TRUE(has(text, "12/12/2026"));
 }
+
+// A window hands its totals to the paper as it shows them (its desktop's
+// marks, its own format, marked when they left a figure out): a field in a
+// figure's format prints that figure in the field's format, the mark after
+// it, on a point and on a comma desktop alike.
+TEST_F(Engine, AFormulaInAFiguresFormatPrintsTheFigureAWindowShows) {
+    write_template("totals.tpl", R"(page a4
+formula a
+formula b
+formula c
+[report header]
+left: [{a:>20 #,##0.00}] [{b:>24 #,##0.00}] [{c:>10 #,##0.00}]
+)");
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    for (char mark : {'.', ','}) {
+        SCOPED_TRACE(mark);
+        rt::set_desktop_decimal_mark(mark);
+        ReportEngine e;
+        e.report_file = "D:\\tavrin\\Report\\totals.rpt";
+        const bool comma = mark == ',';
+        e.formulas[0] = formula("a", comma ? ",50 " : ".50 ");
+        e.formulas[1] = formula("b", comma ? "1.234,56 (incomplete)" : "1,234.56 (incomplete)");
+        e.formulas[2] = formula("c", "");
+        const std::string text = to_text(e.build());
+        EXPECT_TRUE(has(text, comma ? "[                0,50]" : "[                0.50]")) << text;
+        EXPECT_TRUE(has(text, comma ? "[   1.234,56 (incomplete)]" : "[   1,234.56 (incomplete)]")) << text;
+        EXPECT_TRUE(has(text, "[          ]")) << text;
+    }
+}

@@ -14,6 +14,7 @@
 #include "form/reports/frmCustomers_Report.h"
 #include "form/reports/frmGross_Frofit_Report.h"
 #include "form/reports/frmmonth.h"
+#include "form/reports/frmpuchase_report.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/stock/frmitem_inventry.h"
 #include "platform/rt/text.h"
@@ -23,6 +24,7 @@
 #include "form/purchasing/frmpuchasse_histry.h"
 #include "form/sales/frmseles.h"
 #include "platform/report/engine.h"
+#include "doclist_support.h"
 #include "reports_support.h"
 
 using namespace testing_support;
@@ -81,6 +83,22 @@ std::vector<Damage> damages() {
           "frmreoder_item"},
          {{"frmpuchase_report", "00001"}, {"frmpuchasse_histry", "00001"}}},
     };
+    // amounts an older tool left empty (NULL): unknown, never 0, in every
+    // report and in the lists' return columns
+    out.push_back({"empty_amounts",
+                   "UPDATE seles_return SET net_amount = NULL, Total_amount = NULL;"
+                   "UPDATE puchase_return SET total_amount = NULL, net_amount = NULL;"
+                   "UPDATE sale_invoice SET net_sale_amount = NULL WHERE sales_invoice = '00002';"
+                   "UPDATE purchase SET Total_amount = NULL",
+                   {"frmGross_Frofit_Report", "frmCustomers_Report", "frmsupply_report", "frmmonth", "frmday_end",
+                    "frmhouly", "frmseles_invoice_report", "frmsales_return_report", "frmpuchase_report",
+                    "frmpur_rtn_report"},
+                   {{"frmseles_invoice_report", "00002"}, {"frmGross_Frofit_Report", "00002"}}});
+    // an invoice's tax and discount left empty: what was charged is unknown
+    out.push_back({"empty_tax_and_discount",
+                   "UPDATE sale_invoice SET tex_amount = NULL, less_discount = NULL WHERE sales_invoice = '00002'",
+                   {"frmGross_Frofit_Report", "frmmonth", "frmday_end", "frmhouly", "frmseles_invoice_report"},
+                   {{"frmseles_invoice_report", "00002"}}});
     Damage all{"combined", "", {}, {}};
     for (const Damage& d : out) {
         if (d.sql.empty()) continue;
@@ -356,4 +374,38 @@ TEST_F(DamagedFigures, TheHistoriesShowAnUnreadableFigureEmptyAndGoOn) {
     enter(h);
     EXPECT_FALSE(errors(box_texts())) << last_box_text();
     EXPECT_EQ(h.lvitem.Count(), 3);
+}
+
+// The paper's totals are the window's, to the cent: a return of -0.005
+// shows and prints as -0.01, but the total counts it as it is (133.445,
+// shown 133.45), on screen and on paper alike, never a second sum of the
+// printed rows (133.44). A figure of five decimals shows as the figure its
+// total counts (110.12345 as 110.1234, half to even), never as stored.
+TEST_F(DamagedFigures, ThePapersTotalsAreTheWindowsToTheCent) {
+    write_unchecked("UPDATE puchase_return SET total_amount = -0.005, net_amount = -0.005;"
+                    "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
+                    "Total_amount, total_qty, [date], [time]) VALUES "
+                    "('00002', '00001', '00101', 1, 6, 9, 6, 1, '2026/12/10', '08:30:00');"
+                    "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
+                    "suppli_code, total_amount, total_qty, net_amount, [date], [time]) VALUES "
+                    "('00002', '00101', '00002', 1, 0, '00001', 133.45, 1, 133.45, '2026/12/10', '12:30:00');"
+                    "UPDATE sale_invoice SET net_sale_amount = 110.12345 WHERE sales_invoice = '00002'");
+    auto& p = shown(frmpuchase_report());
+    p.lvpuchase_report.finish_fill();
+    ASSERT_EQ(p.lvpuchase_report.Count(), 2);
+    EXPECT_EQ(p.lvpuchase_report.Item(1).SubItem(8), "-.01");
+    EXPECT_EQ(p.labpuchase_rtn_amount.Caption(), "133.45");
+    const std::string purchases = printed(p.cmdprint);
+    EXPECT_NE(purchases.find(" -0.01 "), std::string::npos) << purchases;
+    EXPECT_NE(doclist_test::printed_line(purchases, "Purchases:").find(" 133.45 "), std::string::npos) << purchases;
+    EXPECT_EQ(purchases.find("133.44"), std::string::npos) << purchases;
+    p.Unload();
+    settle();
+
+    auto& s = shown(frmseles_invoice_report());
+    s.lvseles_invoice_renge.finish_fill();
+    ASSERT_EQ(s.lvseles_invoice_renge.Count(), 2);
+    EXPECT_EQ(s.lvseles_invoice_renge.Item(2).SubItem(9), "110.1234");
+    EXPECT_EQ(s.labnet_inv_amount.Caption(), "210.12");
+    EXPECT_NE(doclist_test::printed_line(printed(s.cmdprint), "Invoices:").find(" 210.12"), std::string::npos);
 }

@@ -219,6 +219,56 @@ TEST_F(GrossProfit, AnInvoiceWithoutADateOrACustomersNameIsListedAndPrintedWithE
               (std::vector<std::string>{"00001|Walk-in|2026/12/02", "00002||"}));
 }
 
+// An invoice sold for 110 whose net, tax, cost or returned cost an older
+// tool left empty (NULL) made no loss of its cost ("Net 0 ... Gross Frofit
+// -50"): its profit is unknown, an empty cell, and every total that left
+// the figure out says so, on screen and on paper. An invoice without a
+// cost row booked no cost (a sale of no stock): its profit is known.
+TEST_F(GrossProfit, AnEmptyFigureLeavesTheProfitUnknownNeverALoss) {
+    const std::string d = "2026/12/02";
+    struct Case {
+        const char* name;
+        const char* damage;
+        std::vector<std::string> totals;  // Total .. Gross Frofit
+    };
+    const Case cases[] = {
+        {"net", "UPDATE sale_invoice SET net_sale_amount = NULL WHERE sales_invoice = '00002'",
+         {"220.00", "10.00", "220.00", ".00", "110.00 (incomplete)", ".00", "100.00", "55.00 (incomplete)"}},
+        {"tax", "UPDATE sale_invoice SET tex_amount = NULL WHERE sales_invoice = '00002'",
+         {"220.00", "5.00 (incomplete)", "220.00", ".00", "220.00", ".00", "100.00", "55.00 (incomplete)"}},
+        {"cost", "UPDATE cost_total SET totoa_pur = NULL WHERE sales_no = '00002'",
+         {"220.00", "10.00", "220.00", ".00", "220.00", ".00", "50.00 (incomplete)", "55.00 (incomplete)"}},
+        {"returned cost", "UPDATE sales_rtn_cost SET total_cost = NULL",
+         {"220.00", "10.00", "220.00", ".00", "220.00", ".00", "100.00", "55.00 (incomplete)"}},
+        {"no cost row", "DELETE FROM cost_total WHERE sales_no = '00002'",
+         {"220.00", "10.00", "220.00", ".00", "220.00", ".00", "50.00", "160.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_unchecked("DELETE FROM sale_invoice; DELETE FROM cost_total; DELETE FROM sales_rtn_cost");
+        line("00001", d, "110", "0");
+        line("00002", d, "110", "0");
+        cost("00001", "50");
+        cost("00002", "50");
+        if (std::string(c.name) == "returned cost") returned_cost("00002", "20");
+        write_unchecked(c.damage);
+        auto& f = shown(frmGross_Frofit_Report());
+        click(f.cmdset_date);
+        ASSERT_EQ(f.lvgross.Count(), 2);
+        EXPECT_EQ(row(1)[10], "55");
+        EXPECT_EQ(row(2)[10], std::string(c.name) == "no cost row" ? "105" : "");
+        EXPECT_EQ(totals(), c.totals);
+        report::clear_printed_jobs();
+        click(f.cmdprint);
+        close_previews();
+        ASSERT_EQ(report::printed_jobs().size(), 1u);
+        const std::string paper = report::printed_jobs()[0].text;
+        EXPECT_NE(paper.find(c.totals[7]), std::string::npos) << paper;
+        f.Unload();
+        settle();
+    }
+}
+
 TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeLists) {
     line("00007", "2026/11/30", "10", "0");
     line("00007", "2026/11/30", "10", "0");
@@ -336,8 +386,12 @@ TEST_F(GrossProfit, EachViewPreviewsOnItsTemplateWithPlainFiguresAndEmptiesTheTa
     click(f.cmdprint);
     close_previews();
     EXPECT_EQ(f.cr2.report_file, "D:\\tavrin\\Report\\Gofit_report.rpt");
+    // the paper's totals are the window's
     EXPECT_EQ(f.cr2.formulas.items(),
-              (std::vector<std::string>{"fname='Joe''s Corner'", "frange='01/12/2026   To   10/12/2026'"}));
+              (std::vector<std::string>{"fname='Joe''s Corner'", "frange='01/12/2026   To   10/12/2026'",
+                                        "t_total='1,262.50'", "t_tax='10.00'", "t_gross='1,262.50'",
+                                        "t_discount='.00'", "t_net='1,262.50'", "t_returns='.00'",
+                                        "t_cost='2,484.50'", "t_profit='-1,232.00'"}));
     EXPECT_EQ(f.cr2.destination, report::Destination::Window);
     EXPECT_TRUE(f.cr2.window_maximized);
     EXPECT_EQ(column("SELECT srno || '|' || inv || '|' || cust || '|' || d || '|' || total || '|' || profit "

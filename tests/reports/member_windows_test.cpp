@@ -594,7 +594,7 @@ TEST_F(Members, APurchaseWithAnEmptyQuantityIsUnknownInThePurchaseReturnList) {
     for (const db::UnusableRow& r : db::stored_unusable(db::shop_database_file()))
         if ((r.table == "purchase" || r.table == "puchase_return") && r.why != "no such item")
             listed += r.table + " " + r.key + " " + r.column + " " + r.value + " " + r.why + "\n";
-    EXPECT_EQ(listed, "purchase purchse_code 00009 total_qty NULL empty (NULL): the document lists show it unknown\n");
+    EXPECT_EQ(listed, "purchase purchse_code 00009 total_qty NULL empty (NULL): the lists and reports show it unknown\n");
 }
 
 // The party searches hand their pick to the window: its party list runs.

@@ -333,8 +333,14 @@ TEST_F(MonthEnd, PrintCopiesTheListAsPlainFiguresPreviewsAndEmptiesTheTable) {
     click(f.cmdprint);
     close_previews();
     EXPECT_EQ(f.crmonth.report_file, "D:\\tavrin\\Report\\month_report.rpt");
-    EXPECT_EQ(f.crmonth.formulas.items(), (std::vector<std::string>{"fname='Joe''s Corner'", "range='2024   March'",
-                                                                     "fscvt='700.00    '"}));
+    // the paper's totals are the window's
+    EXPECT_EQ(f.crmonth.formulas.items(),
+              (std::vector<std::string>{"fname='Joe''s Corner'", "range='2024   March'", "fscvt='700.00    '",
+                                        "t_sales='12.50 '", "t_sale_rtn='.00 '", "t_purchase='1,250.00 '",
+                                        "t_pur_rtn='.00 '", "t_invoice='1'", "t_sel_rtn='0'", "t_pur_inv='1'",
+                                        "t_pur_rtn_inv='0'", "t_sel_qty='1'", "t_sel_rtn_qty='0'", "t_pur_qty='1'",
+                                        "t_pur_rtn_qty='0'", "t_tax='.00 '", "t_disc='.00 '",
+                                        "t_actual_sales='12.50 '", "t_actual_pur='1,250.00 '"}));
     EXPECT_EQ(f.crmonth.destination, report::Destination::Window);
     EXPECT_TRUE(f.crmonth.window_maximized);
     EXPECT_EQ(count("Report_Month"), 0);

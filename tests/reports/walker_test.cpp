@@ -496,9 +496,18 @@ const ShortTotal kShortTotals[] = {
     {"invoice_net_empty", &invoices, "UPDATE sale_invoice SET net_sale_amount = NULL", "labnet_inv_amount"},
     {"sales_return_adjustment_empty", &sales_returns, "UPDATE seles_return SET Adjustment = NULL", "labAdjustment"},
     {"purchase_return_qty_empty", &purchase_returns, "UPDATE puchase_return SET total_qty = NULL", "labrutan_qty"},
-    // but an invoice without a tax or discount figure has none
-    {"invoice_tax_empty", &invoices, "UPDATE sale_invoice SET tex_amount = NULL", ""},
-    {"invoice_discount_empty", &invoices, "UPDATE sale_invoice SET less_discount = NULL", ""},
+    // an invoice's tax and discount too: an empty one says nothing of what
+    // was charged
+    {"invoice_tax_empty", &invoices, "UPDATE sale_invoice SET tex_amount = NULL", "labtex_amount"},
+    {"invoice_discount_empty", &invoices, "UPDATE sale_invoice SET less_discount = NULL", "labDiscount"},
+    // and in the return columns: a return whose amount is empty gave back
+    // an amount nobody stored, never 0
+    {"invoice_return_net_empty", &invoices, "UPDATE seles_return SET net_amount = NULL", "labseles_retun_amount"},
+    {"invoice_return_qty_empty", &invoices, "UPDATE seles_return SET rtn_qty = NULL", "labseles_retun_qty"},
+    {"purchase_return_amount_empty", &purchases, "UPDATE puchase_return SET Total_amount = NULL",
+     "labpuchase_rtn_amount"},
+    {"purchase_return_sent_qty_empty", &purchases, "UPDATE puchase_return SET total_qty = NULL",
+     "labpuchase_rtn_qty"},
 };
 
 class ShortTotals : public DocListTest, public ::testing::WithParamInterface<ShortTotal> {};
@@ -703,8 +712,8 @@ protected:
 // A document's own figure that is no figure (an older tool's 'abc') is an
 // empty cell in every list, and its print says "unknown" for it; the
 // column's total says it left it out, and every other cell and total is as
-// with a figure there. An empty column (NULL) is the same, except where
-// the list reads it as none (an invoice's tax and discount). A figure
+// with a figure there. An empty column (NULL) is the same, an invoice's
+// tax and discount too. A figure
 // stored as a grouped text shows as the figure it reads as, in the form of
 // a stored number, and prints as that figure, on every desktop.
 TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
@@ -741,19 +750,13 @@ TEST_P(OwnFigures, ANoFigureIsAnEmptyCellUnknownOnPaperAndMarksItsTotalAlone) {
             ASSERT_EQ(figure.paper.size(), 2u);
             EXPECT_EQ(none.paper, (std::vector<std::string>{"unknown", figure.paper[1]}));
         }
-        // an invoice's NULL tax or discount is none: shown and printed
-        // empty, counted 0, and no total says it left it out
+        // an empty column (NULL) is as unknown, an invoice's tax and
+        // discount too: it says nothing of what was charged
         store("N1", "NULL");
         const Shown null = list(l);
-        if ((s().columns[std::size_t(col)].null_ok_in & bit(l)) != 0) {
-            EXPECT_EQ(null.rows, rows);
-            EXPECT_EQ(null.totals, zero.totals);
-            EXPECT_EQ(null.paper, (std::vector<std::string>{"", figure.paper[1]}));
-        } else {
-            EXPECT_EQ(null.rows, none.rows);
-            EXPECT_EQ(null.totals, none.totals);
-            EXPECT_EQ(null.paper, none.paper);
-        }
+        EXPECT_EQ(null.rows, none.rows);
+        EXPECT_EQ(null.totals, none.totals);
+        EXPECT_EQ(null.paper, none.paper);
     }
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     // the grouped text on a comma desktop as on a point one

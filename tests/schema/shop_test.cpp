@@ -796,8 +796,9 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
                       "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Cost_rate, Sell_rate) "
                       "VALUES ('00102', 'Rice', 1e20, 10, 12);"
                       "INSERT INTO stock1 (Item_code, Qty) VALUES ('00101', -4);"
-                      "INSERT INTO sale_invoice (sales_invoice, less_discount, amount, gross_sell, net_sale_amount, "
-                      "total_qty, [date]) VALUES ('00007', 9e999, 0, 0, 0, 0, '2024/03/01');"
+                      "INSERT INTO sale_invoice (sales_invoice, sale_qty, less_discount, tex_amount, amount, "
+                      "gross_sell, net_sale_amount, total_qty, [date]) VALUES ('00007', 0, 9e999, 0, 0, 0, 0, 0, "
+                      "'2024/03/01');"
                       "INSERT INTO seles_money (seles_invoice, cash) VALUES ('00007', '100abc');");
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
     EXPECT_GE(db::schema_version(db_file()), 10);
@@ -848,9 +849,9 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25), "
                       "('Rtn 00001', '00101', 0, 10.8566, 12.25);"
                       "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost, amount, "
-                      "gross_sell, net_sale_amount, total_qty, [date]) VALUES "
-                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 24.7, 24.7, 3, '2024/03/02'), "
-                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 24.7, 24.7, 3, '2024/03/02');"
+                      "tex_amount, less_discount, gross_sell, net_sale_amount, total_qty, [date]) VALUES "
+                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 0, 0, 24.7, 24.7, 3, '2024/03/02'), "
+                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 0, 0, 24.7, 24.7, 3, '2024/03/02');"
                       "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
                       "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
                       "VALUES ('00001', 1, '00101', 1, 1.5, 10.5), ('00001', 1, '00101', 2, 0.5, 10.5);"
@@ -887,10 +888,31 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "purchase\tsrno 1\tpurchse_code 00001\ttotal_qty\t20,000,000,000\n"},
         // a document's figure its lists read, left empty by another tool
         {"UPDATE purchase SET total_qty = NULL",
-         "purchase\tsrno 1\tpurchse_code 00001\ttotal_qty\tNULL\tempty (NULL): the document lists show it unknown\n"},
+         "purchase\tsrno 1\tpurchse_code 00001\ttotal_qty\tNULL\tempty (NULL): the lists and reports show it unknown\n"},
         {"UPDATE sale_invoice SET net_sale_amount = NULL",
-         "sale_invoice\tsrno 1\tsales_invoice 00001\tnet_sale_amount\tNULL\tempty (NULL): the document lists "
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tnet_sale_amount\tNULL\tempty (NULL): the lists and "
+         "reports show it unknown\n"},
+        // an invoice's tax and discount too: an empty one says nothing of
+        // what was charged
+        {"UPDATE sale_invoice SET tex_amount = NULL, less_discount = NULL",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\ttex_amount\tNULL\tempty (NULL): the lists and reports show "
+         "it unknown\n"
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tless_discount\tNULL\tempty (NULL): the lists and reports "
          "show it unknown\n"},
+        // a line's quantity the period reports add up from every line, and
+        // the cost rows the gross profit reads
+        {"UPDATE sale_invoice SET sale_qty = NULL WHERE srno = 2",
+         "sale_invoice\tsrno 2\tsales_invoice 00001\tsale_qty\tNULL\tempty (NULL): the lists and reports show it "
+         "unknown\n"},
+        {"UPDATE seles_return SET rtn_qty = NULL",
+         "seles_return\tsrno 1\tseles_return_code 00001\trtn_qty\tNULL\tempty (NULL): the lists and reports show "
+         "it unknown\n"},
+        {"UPDATE cost_total SET totoa_pur = NULL",
+         "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\tNULL\tempty (NULL): the lists and reports show it "
+         "unknown\n"},
+        {"UPDATE sales_rtn_cost SET total_cost = NULL",
+         "sales_rtn_cost\tsrno 1\tsel_rtn_no 00001\ttotal_cost\tNULL\tempty (NULL): the lists and reports show it "
+         "unknown\n"},
         {"UPDATE new_item1 SET lock = 'No' WHERE srno = 1", "new_item1\tsrno 1\tItem_code 00101\tlock\tNo\tnot 0 or 1\n"},
         {"UPDATE stock1 SET lochs = '2'", "stock1\tsrno 1\tItem_code 00101\tlochs\t2\tnot 0 or 1\n"},
         {"UPDATE stock1 SET sell_price = 12.345",
@@ -901,6 +923,14 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tpur_cost\t10.85665\tmore than four decimals\n"},
         {"UPDATE stock_replas SET pur_cost = 123456789.12345 WHERE srno = 3",
          "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tpur_cost\t123456789.12345\tmore than four decimals\n"},
+        // any other figure to four decimals: a fifth is read rounded, half
+        // to even, and named with the figure it is read as
+        {"UPDATE sale_invoice SET net_sale_amount = 24.70005 WHERE srno = 1",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\tnet_sale_amount\t24.70005\tmore than four decimals: read as "
+         "24.7\n"},
+        {"UPDATE puchase_return SET total_qty = 0.12345",
+         "puchase_return\tsrno 1\tpuchase_return_code 00001\ttotal_qty\t0.12345\tmore than four decimals: read "
+         "as 0.1234\n"},
         {"UPDATE stock_replas SET sell_cost = 12.2566 WHERE srno = 3",
          "stock_replas\tsrno 3\tpuchase_code Rtn 00001\tsell_cost\t12.2566\tmore than two decimals\n"},
         // a sale of stock without its cost row: its goods would come back
@@ -920,6 +950,19 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "stock1\tsrno 1\tItem_code 00101\tQty\t-3\topen batches hold 0\n"},
         {"UPDATE stock1 SET Qty = 9", "stock1\tsrno 1\tItem_code 00101\tQty\t9\topen batches hold 7\n"},
         {"UPDATE stock1 SET Qty = 6", "stock1\tsrno 1\tItem_code 00101\tQty\t6\topen batches hold 7\n"},
+        // each figure read as the program reads it: a text another tool
+        // wrote is its figure, and a batch of five decimals counts the
+        // figure it reads as
+        {"DROP TRIGGER stock1_numbers_update; DROP TRIGGER stock1_number_bounds_update;"
+         "UPDATE stock1 SET Qty = '1,009'",
+         "stock1\tsrno 1\tItem_code 00101\tQty\t1,009\topen batches hold 7\n"},
+        {"UPDATE stock_replas SET pur_qty = 6.99985 WHERE srno = 1",
+         "stock1\tsrno 1\tItem_code 00101\tQty\t7\topen batches hold 6.9998\n"
+         "stock_replas\tsrno 1\tpuchase_code 00001\tpur_qty\t6.99985\tmore than four decimals: read as 6.9998\n"},
+        // a stock of five decimals is named as such, and is the figure
+        // every reader reads, 7, what its batches hold
+        {"UPDATE stock1 SET Qty = 7.00001",
+         "stock1\tsrno 1\tItem_code 00101\tQty\t7.00001\tmore than four decimals: read as 7\n"},
         // what a sales return brings back beyond the batches' room stays out
         // of them, no more
         {"UPDATE seles_return SET rtn_qty = 2; UPDATE sales_rtn_cost SET total_cost = 21; UPDATE stock1 SET Qty = 10",
@@ -1002,15 +1045,14 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
     db::exec_file_sql(db_file(), "INSERT INTO setting_genaral DEFAULT VALUES;"
                                  "INSERT INTO setting_genaral (sele_money, line1, line2) VALUES ('NO', '', '')");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
-    // a figure another tool wrote as the lists show it is that figure, and
-    // an invoice without a tax or discount figure has none; the lists read
-    // neither from a document's later lines
+    // a figure another tool wrote as the lists show it is that figure; the
+    // lists read no document figure from a document's later lines
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
     db::exec_file_sql(db_file(), "DROP TRIGGER sale_invoice_numbers_update; "
                                  "DROP TRIGGER sale_invoice_number_bounds_update; "
                                  "UPDATE sale_invoice SET amount = '1,250.00 ', gross_sell = ' 1375', "
-                                 "total_qty = '', tex_amount = NULL, less_discount = NULL WHERE srno = 1;"
-                                 "UPDATE sale_invoice SET net_sale_amount = NULL WHERE srno = 2");
+                                 "total_qty = '' WHERE srno = 1;"
+                                 "UPDATE sale_invoice SET net_sale_amount = NULL, tex_amount = NULL WHERE srno = 2");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     // an empty text is a name: the owner gave it
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
