@@ -686,8 +686,8 @@ TEST_F(ReturnCost, EveryReturnGivesBackWhatItsUnitsCostAndTheBooksBalanceAfterEv
     {
         const char* const late_sale =
             "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, total_qty, "
-            "gross_sell, net_sale_amount, [date], [time]) "
-            "VALUES ('X1', '00001', '101', 1, 25, 25, 1, 25, 25, '2026/11/25', '10:00:00');"
+            "tex_amount, less_discount, gross_sell, net_sale_amount, [date], [time]) "
+            "VALUES ('X1', '00001', '101', 1, 25, 25, 1, 0, 0, 25, 25, '2026/11/25', '10:00:00');"
             "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty) VALUES ('X1', 10, 1)";
         std::vector<Step> sold = dated(ends_of[0].second);
         sold.erase(sold.begin() + 7, sold.end());  // up to the older sale, its draw rows gone
