@@ -174,9 +174,18 @@ void frmGross_Frofit_Report::Form_Load() {
     const float returns = std::max(figure, LW / 12 + 150);
     const float date =
         figure > LW / 12 ? std::min(LW / 12 - 250, std::ceil(lvgross.CellWidth("99/99/9999"))) : LW / 12 - 250;
-    const float customer = std::max(LW / 12, LW - 300 - (LW / 12 - 200) - date - 7 * figure - returns);
-    const float widths[] = {LW / 12 - 200, customer, date,    figure, figure, figure,
-                            figure,        figure,   returns, figure, figure, 0};
+    float invoice = LW / 12 - 200;
+    float customer = LW - 300 - invoice - date - 7 * figure - returns;
+    if (customer < LW / 12) {
+        // a narrow screen: the invoice column gives up what its numbers do
+        // not need, then the customer's shrinks, so that the last column
+        // and its total stay inside the window
+        invoice = std::max(std::ceil(lvgross.CellWidth("00000000")) + 100, invoice - (LW / 12 - customer));
+        customer = std::max(std::ceil(lvgross.CellWidth("Customer")) + 100,
+                            LW - 300 - invoice - date - 7 * figure - returns);
+    }
+    const float widths[] = {invoice, customer, date,    figure, figure, figure,
+                            figure,  figure,   returns, figure, figure, 0};
     for (int c = 1; c <= 12; ++c) lvgross.setColumnWidth(c, widths[c - 1]);
     {
         ui::Label* totals[] = {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount,

@@ -461,6 +461,28 @@ TEST_F(GrossProfit, TheCustomerSearchEmptiesTheSearchBoxAndIsAskedForCustomers) 
 
 }  // namespace
 
+// On a 1280-pixel screen, where the figures' columns leave the invoice and
+// customer columns less than their share, every column still fits the
+// list and the last total, marked "(incomplete)", stays in the window.
+TEST_F(GrossProfit, OnANarrowScreenEveryColumnAndTotalStaysInsideTheWindow) {
+    frmmen().setWindowState(ui::vbNormal);
+    frmmen().Move(0, 0, 1280 * 15, 1024 * 15);
+    line("00001", "2026/12/05", "1000000000", "0");
+    line("00002", "2026/12/05", "110", "0");
+    cost("00001", "1");
+    cost("00002", "50");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = NULL WHERE sales_invoice = '00002'");
+    auto& f = shown(frmGross_Frofit_Report());
+    ASSERT_EQ(f.Width(), 1280 * 15);
+    float columns = 0;
+    for (int c = 1; c <= 12; ++c) columns += f.lvgross.ColumnWidth(c);
+    EXPECT_LE(columns, f.lvgross.Width());
+    EXPECT_GE(f.lvgross.ColumnWidth(2), f.lvgross.CellWidth("Customer"));
+    EXPECT_GE(f.lvgross.ColumnWidth(1), f.lvgross.CellWidth("00000000"));
+    EXPECT_TRUE(f.labGrossFrofit.Caption().ends_with("(incomplete)")) << f.labGrossFrofit.Caption();
+    EXPECT_LE(f.labGrossFrofit.Left() + f.labGrossFrofit.Width(), f.lvgross.Left() + f.lvgross.Width());
+}
+
 // Totals of ten digits marked "(incomplete)" on a 1366-pixel screen: each
 // drawn whole in the totals' own type, the figure on its line and the mark
 // under it; every total in one size. On paper the totals line keeps its
