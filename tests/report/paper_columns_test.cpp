@@ -459,6 +459,11 @@ TEST_F(PaperColumns, ANineDigitCostOrAmountStandsApartFromTheColumnBefore) {
         "suppli_code, total_amount, net_amount, [date], [time], [user]) VALUES ('00001', '00101', '00001', 1000000, "
         "999.99, 999989000.01, '00003', 999989000.01, 999989000.01, '2026/12/01', '10:00:00', 'Admin')",
         {});
+    // the purchase list, a nine-digit amount after the date
+    database::conn().execute(
+        "INSERT INTO report_pur_supplier (srno, Pur_Supply, Supplier, [Date], Pur_Supply_Amt, Pur_Suppy_Qty) "
+        "VALUES (1, '00001', 'Acme', '2026/12/01', 999990999.99, 1000001)",
+        {});
     const struct {
         const char* template_name;
         const char* selection;
@@ -472,6 +477,7 @@ TEST_F(PaperColumns, ANineDigitCostOrAmountStandsApartFromTheColumnBefore) {
         {"purchase_a.rpt", "{purchase.purchse_code} ='00001'", "999.99", "999,990,999.99"},
         {"purchase_rtn.rpt", "{puchase_return.puchase_return_code} ='00001'", "999.99", "999,989,000.01"},
         {"purchase_rtn1.rpt", "{puchase_return.puchase_return_code} ='00001'", "999.99", "999,989,000.01"},
+        {"puchase_date.rpt", "", "01/12/2026", "999,990,999.99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.template_name);
