@@ -6,8 +6,8 @@ time of parsing every header again for every source.
     check_alone.py header <sources> <dir> [--clang <clang++>] -- <compile command>
     check_alone.py check <dir> [--clang <clang++>] -- <compile command>
 
-`header` (a job of its own, <library>_alone_header, which the library's
-checks wait for) lists with the preprocessor the headers each source of
+`header` (a job of its own: the precompiled header of
+<library>_alone_header, which the library's checks wait for) lists with the preprocessor the headers each source of
 <sources> (one path a line) reads alone, and makes in <dir> up to two
 precompiled headers of headers that many of them read: the headers every
 source reads, and those every source reads that reads the header the most
@@ -63,6 +63,28 @@ def split_command(args):
             flags.append(a)
         i += 1
     return compiler, flags, source, obj, depfile, target or obj
+
+
+def without_cmake_header(flags):
+    """The flags without those of CMake's precompiled header (the header
+    job's own, and the checks' use of it, which only orders them)."""
+    out, i = [], 0
+    while i < len(flags):
+        f = flags[i]
+        if f == "-Xclang" and i + 1 < len(flags) and flags[i + 1] in ("-include", "-include-pch"):
+            i += 4
+        elif f == "-Xclang" and i + 1 < len(flags) and flags[i + 1] == "-emit-pch":
+            i += 2
+        elif f == "-include" and i + 1 < len(flags) and "cmake_pch" in flags[i + 1]:
+            i += 2
+        elif f == "-x" and i + 1 < len(flags) and flags[i + 1] == "c++-header":
+            i += 2
+        elif f in ("-Winvalid-pch", "-fpch-instantiate-templates"):
+            i += 1
+        else:
+            out.append(f)
+            i += 1
+    return out
 
 
 def for_clang(flags):
@@ -133,6 +155,12 @@ def defines_before_include(source):
     return False
 
 
+def write_whole(path, text):
+    with open(path + ".new", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".new", path)
+
+
 def key_of(source):
     return os.path.realpath(source).strip("/").replace("/", "%")
 
@@ -144,7 +172,16 @@ def make_header(args):
     if args[0] == "--clang":
         clang, args = args[1], args[2:]
     command = args[1:]  # after "--"
-    compiler, flags, _, obj, depfile, target = split_command(command)
+    compiler, flags, source, obj, depfile, target = split_command(command)
+    if not any(f in ("-emit-pch", "c++-header") for f in flags):
+        # the header job's empty source, compiled after the header: nothing
+        # to do
+        if depfile:
+            with open(depfile, "w", encoding="utf-8") as f:
+                f.write(f"{target}: {source}\n")
+        open(obj, "w").close()
+        return 0
+    flags = without_cmake_header(flags)
     if clang:
         compiler, flags = clang, for_clang(flags)
     with open(sources_file, encoding="utf-8") as f:
@@ -192,7 +229,8 @@ def make_header(args):
         os.replace(text + ".new", text)
         pch = text + ".pch"
         subprocess.run([compiler, *flags, "-x", "c++-header", "-Xclang", "-fpch-instantiate-templates",
-                        text, "-o", pch, "-MD", "-MF", text + ".d"], check=True)
+                        text, "-o", pch + ".new", "-MD", "-MT", pch, "-MF", text + ".d"], check=True)
+        os.replace(pch + ".new", pch)
         with open(text + ".d", encoding="utf-8") as f:
             words = f.read().replace("\\\n", " ").split()[1:]
         took = {os.path.realpath(w) for w in words} - {os.path.realpath(text)}
@@ -202,10 +240,8 @@ def make_header(args):
     for s in sources:
         usable = [pch for pch, took in headers if s in plain and took <= sets[s]]
         base = os.path.join(out_dir, key_of(s))
-        with open(base + ".use", "w", encoding="utf-8") as f:
-            f.write(usable[0] if usable else "")
-        with open(base + ".deps", "w", encoding="utf-8") as f:
-            f.write("\n".join(read[s]) + "\n")
+        write_whole(base + ".use", usable[0] if usable else "")
+        write_whole(base + ".deps", "\n".join(read[s]) + "\n")
 
     everything = sorted(set(sources) | {sources_file} | {h for hs in read.values() for h in hs})
     with open(depfile, "w", encoding="utf-8") as f:
@@ -222,6 +258,7 @@ def check(args):
         clang, args = args[1], args[2:]
     command = args[1:]
     compiler, flags, source, obj, depfile, target = split_command(command)
+    flags = without_cmake_header(flags)
     if clang:
         compiler, flags = clang, for_clang(flags)
     base = os.path.join(out_dir, key_of(source))
