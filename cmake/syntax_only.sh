@@ -26,16 +26,7 @@
 # left unread: a job of its own that the build runs early, beside other
 # work, so that the checks do not wait for it one behind the other at the
 # build's end.
-#   syntax_only.sh --also <header> ...  (before any of the above)
-# With --also the check reads that header too, after the precompiled
-# header (never in it): declarations that refuse a form in the sources
-# checked (tests/support/checked_forms.h for the test sources).
 set -u
-also=()
-if [ "${1:-}" = --also ]; then
-  also=(-include "$2")
-  shift 2
-fi
 clang=
 if [ "${1:-}" = --clang ]; then
   clang=$2
@@ -91,7 +82,7 @@ if [ "${1:-}" = --gcc ]; then
     common+=(-include "$text")
   fi
   if [ -z "$header_only" ]; then
-    "$gcc" "${common[@]}" "${own[@]}" "${also[@]}" "${unit[@]}" -fsyntax-only || exit
+    "$gcc" "${common[@]}" "${own[@]}" "${unit[@]}" -fsyntax-only || exit
   fi
   out=
   prev=
@@ -111,7 +102,7 @@ for arg in "$@"; do
 done
 
 if [ -z "$clang" ]; then
-  "$@" "${also[@]}" -fsyntax-only || exit
+  "$@" -fsyntax-only || exit
   [ -n "$out" ] && : > "$out"
   exit 0
 fi
@@ -148,6 +139,6 @@ if [ -n "$header" ]; then
   fi
   common+=(-include-pch "$pch")
 fi
-"$clang" "${common[@]}" "${also[@]}" -w "${unit[@]}" -fsyntax-only || exit
+"$clang" "${common[@]}" -w "${unit[@]}" -fsyntax-only || exit
 [ -n "$out" ] && : > "$out"
 exit 0

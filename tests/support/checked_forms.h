@@ -1,8 +1,8 @@
 #pragma once
-// Read by the checks of the test sources alone (cmake/syntax_only.sh
-// --also: test_sources_gcc in a tree clang builds, test_sources_alone),
-// after the precompiled header, and by no build: a form that compiles but
-// is refused in the test sources.
+// The last header of the test programs' precompiled header
+// (tests/CMakeLists.txt), so read by every test source in every build and
+// by the checks of them: a form that compiles but is refused in the test
+// sources.
 //
 // A string literal of one letter (or none) put in front of a temporary
 // std::string: "n" + std::to_string(i), "'" + text.substr(1),

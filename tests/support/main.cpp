@@ -12,6 +12,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screenshot.h"
 #include "platform/rt/sanitizers.h"
+#include "support/sqlite_heap.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -49,6 +50,7 @@ void scratch_in_memory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    testing_support::put_sqlite_on_own_heap();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     scratch_in_memory();
     ::testing::InitGoogleTest(&argc, argv);
