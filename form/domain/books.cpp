@@ -36,7 +36,7 @@ std::string off(const Change& c) {
 
 Batches read(db::Connection&, const std::vector<std::string>&) { return {}; }
 void sale_kept(db::Connection&, const Batches&, const std::string&) {}
-void sales_return_kept(db::Connection&, const Batches&, const std::string&) {}
+void sales_return_kept(db::Connection&, const Batches&, const std::string&, const std::set<std::string>&) {}
 void purchase_kept(db::Connection&, const Batches&, const std::string&) {}
 void purchase_return_kept(db::Connection&, const Batches&, const std::string&) {}
 
