@@ -199,9 +199,10 @@ struct Filter {
 struct Result {
     std::vector<std::vector<std::string>> rows;  // cells by column, [0] the row text
     std::vector<std::string> totals;             // by Spec::totals; empty when stopped
-    std::string first;   // number of the first listed document ("" when none)
-    std::string last;    // number of the last listed document
+    std::string first;   // number of the first listed document with one ("" when none)
+    std::string last;    // number of the last listed document with one
     bool any = false;    // the result had lines
+    bool numbered = false;  // a listed document had a number
     std::optional<rt::Error> stopped;  // the error that ended the walk; the last row may be partial
 };
 

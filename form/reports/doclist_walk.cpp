@@ -179,13 +179,19 @@ db::Recordset Walk::open(const Spec& s, List list, const Filter& f) {
 
 void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first) {
     const Spec& s = s_;
-    std::string number = field(number_at_).text();
-    if (!r_.any) {
-        r_.first = number;
-        if (first) *first = number;
+    // a document without a number (NULL, as an import leaves it) is a row
+    // with an empty number cell; the range runs over the numbers there are
+    const db::Value& stored_number = field(number_at_);
+    if (!stored_number.is_null()) {
+        std::string number = stored_number.text();
+        if (!r_.numbered) {
+            r_.first = number;
+            if (first) *first = number;
+        }
+        r_.numbered = true;
+        r_.last = std::move(number);
     }
     r_.any = true;
-    r_.last = std::move(number);
     ++filled_;
     // every cell starts empty, its room kept from the last row
     if (row.size() != s.columns.size()) row.assign(s.columns.size(), std::string());

@@ -675,14 +675,20 @@ std::vector<Search> searches() {
                            "FROM " + table + " WHERE " + column + " IS NULL"});
     // a document line without a date (NULL): the document lists and the
     // item's history list it with an empty date, but no report of a day or
-    // a date range holds it
+    // a date range holds it; one without a number (NULL) the document lists
+    // show with an empty number, but nothing can look it up by its number
     for (const auto& [table, key] : {std::pair<const char*, const char*>{"sale_invoice", "sales_invoice"},
                                      {"seles_return", "seles_return_code"},
                                      {"purchase", "purchse_code"},
-                                     {"puchase_return", "puchase_return_code"}})
+                                     {"puchase_return", "puchase_return_code"}}) {
         out.push_back({table, key, "date",
                        std::string("SELECT srno, ") + key + ", 'NULL', 'empty (NULL): listed with an empty date, "
                            "in no date range' FROM " + table + " WHERE [date] IS NULL"});
+        out.push_back({table, key, key,
+                       std::string("SELECT srno, 'NULL', 'NULL', 'empty (NULL): listed with an empty number, which "
+                                   "no search, return or reprint finds' FROM ") +
+                           table + " WHERE " + key + " IS NULL"});
+    }
     // settings in force with a column left empty (NULL, as another tool may
     // write it): the program reads it as empty; named so that the owner can
     // fill it in the settings window

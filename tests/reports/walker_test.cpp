@@ -247,6 +247,24 @@ TEST_P(Walk, AnEmptyDateOrTimeIsAnEmptyCell) {
     EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "140.00");
 }
 
+// A document another tool left without a number (NULL) is a row with an
+// empty number cell, counted in the totals; the list goes on, and its range
+// runs from the first number to the last there is.
+TEST_P(Walk, ADocumentWithoutANumberIsARowAndTheListGoesOn) {
+    add_party(s(), "P1", "Ann");
+    doc("00001", "100", "none");
+    doc("X", "7", "none");
+    doc("00002", "40", "none");
+    write_unchecked(std::string("UPDATE ") + s().table + " SET " + s().number + " = NULL WHERE " + s().number +
+                    " = 'X'");
+    Result r = run();
+    ASSERT_FALSE(r.stopped) << r.stopped->description;
+    EXPECT_EQ(numbers_of(r), (std::vector<std::string>{"00001", "", "00002"}));
+    EXPECT_EQ(r.first, "00001");
+    EXPECT_EQ(r.last, "00002");
+    EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "147.00");
+}
+
 // A document without a linked one leaves those cells empty and the linked
 // totals at zero; a document without lines in the list is not there.
 TEST_P(Walk, NoLinkedDocumentLeavesItsCellsEmpty) {

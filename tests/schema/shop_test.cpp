@@ -1015,6 +1015,10 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "date range\n"
          "puchase_return\tsrno 1\tpuchase_return_code 00001\tdate\tNULL\tempty (NULL): listed with an empty date, "
          "in no date range\n"},
+        // a document line an import left without its number
+        {"UPDATE purchase SET purchse_code = NULL",
+         "purchase\tsrno 1\tpurchse_code NULL\tpurchse_code\tNULL\tempty (NULL): listed with an empty number, "
+         "which no search, return or reprint finds\n"},
         // settings in force that another tool left with empty (NULL) columns
         {"INSERT INTO setting_print (pos, report, cash) VALUES ('POS-58', 'Laser', 'Drawer');"
          "INSERT INTO setting_print (pos) VALUES ('POS-80')",
