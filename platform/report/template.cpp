@@ -8,6 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sodium.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
 #include "platform/db/database.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
@@ -356,6 +362,52 @@ std::string template_path(const std::string& report_file) {
     return exact.string();
 }
 
+std::string file_sha256(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || sodium_init() < 0) return {};
+    crypto_hash_sha256_state st;
+    crypto_hash_sha256_init(&st);
+    char buf[8192];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0)
+        crypto_hash_sha256_update(&st, reinterpret_cast<const unsigned char*>(buf), std::size_t(in.gcount()));
+    if (in.bad()) return {};
+    unsigned char out[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&st, out);
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : out) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+namespace {
+// The versions earlier programs shipped of each template, by name: the
+// lines "<sha256>  <name>" of earlier.sha256 (as sha256sum writes them).
+std::map<std::string, std::set<std::string>> earlier_versions(const fs::path& from_dir) {
+    std::map<std::string, std::set<std::string>> out;
+    std::ifstream in(from_dir / "earlier.sha256");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < 67 || line[64] != ' ') continue;
+        std::size_t name_at = 65;
+        if (line[name_at] == ' ' || line[name_at] == '*') ++name_at;
+        out[line.substr(name_at)].insert(line.substr(0, 64));
+    }
+    return out;
+}
+
+bool same_bytes(const fs::path& a, const fs::path& b) {
+    std::error_code ea, eb;
+    const auto size_a = fs::file_size(a, ea), size_b = fs::file_size(b, eb);
+    if (ea || eb || size_a != size_b) return false;
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y), {});
+}
+}  // namespace
+
 int install_templates(const std::string& from_dir) {
     const fs::path to = db::report_dir();
     std::error_code ec;
@@ -365,16 +417,39 @@ int install_templates(const std::string& from_dir) {
                      to.c_str(), (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message().c_str());
         return 0;
     }
+    std::optional<std::map<std::string, std::set<std::string>>> earlier;  // read when first needed
     int n = 0;
     std::error_code listing;
     for (fs::directory_iterator e(from_dir, listing), end; !listing && e != end; e.increment(listing)) {
         const auto ext = e->path().extension().string();
         if (!e->is_regular_file(ec) || (ext != ".tpl" && ext != ".inc")) continue;
-        const fs::path target = to / e->path().filename();
-        if (fs::exists(target, ec) || ec) continue;
+        const std::string name = e->path().filename().string();
+        const fs::path target = to / name;
+        const bool there = fs::exists(target, ec);
+        if (ec) continue;
+        if (there) {
+            // a version an earlier program shipped, never changed here, is
+            // brought up to date; anything else is the shop's own
+            if (same_bytes(target, e->path())) continue;
+            if (!earlier) earlier = earlier_versions(from_dir);
+            auto versions = earlier->find(name);
+            if (versions == earlier->end() || !versions->second.count(file_sha256(target.string()))) continue;
+            // copied beside it, then put in its place in one step: a failure
+            // leaves the earlier version whole
+            const fs::path fresh = to / (name + ".new");
+            if (!fs::copy_file(e->path(), fresh, fs::copy_options::overwrite_existing, ec) || ec ||
+                (fs::rename(fresh, target, ec), ec)) {
+                std::fprintf(stderr, "tavrin: the template %s cannot be brought up to date in %s (%s)\n",
+                             name.c_str(), to.c_str(), ec.message().c_str());
+                fs::remove(fresh, ec);
+                continue;
+            }
+            ++n;
+            continue;
+        }
         if (!fs::copy_file(e->path(), target, ec) || ec) {
             std::fprintf(stderr, "tavrin: the template %s cannot be copied into %s (%s)\n",
-                         e->path().filename().c_str(), to.c_str(), ec.message().c_str());
+                         name.c_str(), to.c_str(), ec.message().c_str());
             continue;
         }
         ++n;

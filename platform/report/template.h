@@ -114,10 +114,17 @@ Template load_template(const std::string& path);
 std::string template_path(const std::string& report_file);
 
 // Copies the shipped templates (the report/ folder shipped with the
-// program, or report/ of the source tree for the tests) into report_dir(),
-// leaving files already there alone: a shop's own changes are kept. Returns how many were
-// copied. Never throws: a folder that cannot be made or a file that cannot
-// be copied is said on stderr, and the templates there are used as they are.
+// program, or report/ of the source tree for the tests) into report_dir().
+// A file already there is kept, a shop's own changes with it, unless it is
+// byte for byte a version an earlier program shipped (listed by its SHA-256
+// in the shipped folder's earlier.sha256): that one nobody changed, and the
+// shipped one takes its place. Returns how many were copied. Never throws: a
+// folder that cannot be made or a file that cannot be copied is said on
+// stderr, and the templates there are used as they are.
 int install_templates(const std::string& from_dir);
+
+// The SHA-256 of a file's bytes in lower-case hexadecimal, as sha256sum
+// writes it ("" when it cannot be read).
+std::string file_sha256(const std::string& path);
 
 }  // namespace report
