@@ -100,7 +100,9 @@ TAVRIN_ROOT="$tmp/old" ODBCINI="$tmp/user-without-source.ini" ODBCSYSINI="$tmp/s
   "$p/bin/tavrin" --until-login > system-source.out 2>&1 &
 started=$!
 # the upgrade comes before its box, which waits for a click no one gives
-for _ in $(seq 1 150); do
+# (up to two minutes: the sanitizer build's upgrade on a busy machine can
+# take more than the half minute once waited)
+for _ in $(seq 1 600); do
   [ "$(sqlite3 "$old_db" 'PRAGMA user_version' 2>/dev/null)" = 999 ] && break
   kill -0 "$started" 2>/dev/null || break
   sleep 0.2
