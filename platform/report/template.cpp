@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <sodium.h>
+#include <unistd.h>
 
 #include <map>
 #include <optional>
@@ -434,9 +435,10 @@ int install_templates(const std::string& from_dir) {
             if (!earlier) earlier = earlier_versions(from_dir);
             auto versions = earlier->find(name);
             if (versions == earlier->end() || !versions->second.count(file_sha256(target.string()))) continue;
-            // copied beside it, then put in its place in one step: a failure
-            // leaves the earlier version whole
-            const fs::path fresh = to / (name + ".new");
+            // copied beside it (under a name of this program's own: two
+            // tills may start at once), then put in its place in one step:
+            // a failure leaves the earlier version whole
+            const fs::path fresh = to / (name + ".new-" + std::to_string(::getpid()));
             if (!fs::copy_file(e->path(), fresh, fs::copy_options::overwrite_existing, ec) || ec ||
                 (fs::rename(fresh, target, ec), ec)) {
                 std::fprintf(stderr, "tavrin: the template %s cannot be brought up to date in %s (%s)\n",

@@ -115,7 +115,8 @@ TEST(InstallTemplates, AnEarlierVersionNobodyChangedIsBroughtUpToDate) {
     EXPECT_EQ(read(shop / "day.tpl"), "old\n");
     EXPECT_EQ(read(shop / "month.tpl"), "old\nmine\n");
     EXPECT_FALSE(fs::exists(shop / "earlier.sha256"));
-    EXPECT_FALSE(fs::exists(shop / "seles.tpl.new"));
+    for (const auto& e : fs::directory_iterator(shop))
+        EXPECT_EQ(e.path().string().find(".new"), std::string::npos) << e.path();
     // the next start finds nothing to do
     EXPECT_EQ(report::install_templates(shipped.string()), 0);
 }
