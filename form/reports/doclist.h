@@ -202,7 +202,6 @@ struct Result {
     std::string first;   // number of the first listed document with one ("" when none)
     std::string last;    // number of the last listed document with one
     bool any = false;    // the result had lines
-    bool numbered = false;  // a listed document had a number
     std::optional<rt::Error> stopped;  // the error that ended the walk; the last row may be partial
 };
 

@@ -184,11 +184,11 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     const db::Value& stored_number = field(number_at_);
     if (!stored_number.is_null()) {
         std::string number = stored_number.text();
-        if (!r_.numbered) {
+        if (!numbered_) {
             r_.first = number;
             if (first) *first = number;
         }
-        r_.numbered = true;
+        numbered_ = true;
         r_.last = std::move(number);
     }
     r_.any = true;

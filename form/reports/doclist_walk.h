@@ -157,6 +157,7 @@ private:
     std::vector<bool> short_;  // by total: a figure was left out of it
     bool done_ = false;
     Result r_;
+    bool numbered_ = false;  // a row read had a document number
     // A part is read a batch of rows at a time: their stored values first,
     // then their cells, then the rows handed over, so that each step's
     // code stays at hand for a batch of rows rather than taking turns row
