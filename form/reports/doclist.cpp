@@ -345,6 +345,14 @@ void preview_document(const Spec& s, const Window& w) {
     if (!item) return;
     auto level = print_level(s, session::current());
     if (!permitted(level && *level != 2)) return;
+    // a document stored without its number (as an import may leave one)
+    // cannot be picked out by it: said, rather than an empty page
+    if (item.Text().empty()) {
+        ui::msgbox("This document has no number, so it cannot be shown on its own "
+                   "(tavrin-setup --check lists it)",
+                   ui::OkOnly + ui::Exclamation, "Message");
+        return;
+    }
     report::ReportEngine& cr = *w.cr1;
     cr.report_file = report_path(s.one_doc_template);
     cr.selection_formula = std::string(s.one_doc_selection) + report::quote(item.Text(), '"');

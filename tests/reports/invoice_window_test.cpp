@@ -512,6 +512,22 @@ TEST_F(InvoiceList, DoubleClickPreviewsOneInvoice) {
     EXPECT_EQ(text.find("00001"), std::string::npos) << text;
 }
 
+// An invoice another tool left without its number is listed, but cannot be
+// picked out by it: its double-click says so and previews nothing.
+TEST_F(InvoiceList, DoubleClickOnADocumentWithoutANumberSaysSo) {
+    print_right("Admin", "rsel", "1 - Yes");
+    invoice("00001", "C1", "2024/03/18", "10");
+    invoice("00002", "C2", "2024/03/19", "20");
+    write_unchecked("UPDATE sale_invoice SET sales_invoice = NULL WHERE sales_invoice = '00002'");
+    auto& f = open();
+    ASSERT_EQ(f.lvseles_invoice_renge.Count(), 2);
+    ASSERT_EQ(f.lvseles_invoice_renge.Item(2).Text(), "");
+    dbl_click_item(f.lvseles_invoice_renge, 2);
+    EXPECT_EQ(last_box_text(),
+              "This document has no number, so it cannot be shown on its own (tavrin-setup --check lists it)");
+    EXPECT_EQ(f.cr1.preview_window(), nullptr);
+}
+
 // "2 - No": no print and no preview, also when the handlers are run from
 // code; an empty list's double-click does nothing.
 TEST_F(InvoiceList, NoPrintRightNoPreview) {
