@@ -11,16 +11,19 @@ void init() {
     static bool ok = sodium_init() >= 0;
     if (!ok) throw rt::Error(7, "Out of memory", "libsodium");
 }
-// Interactive limits: a login answers at once, yet a stolen table is slow to
-// attack.
-constexpr unsigned long long kOps = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr size_t kMem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+PasswordCost g_cost = PasswordCost::Interactive;
 }  // namespace
+
+void set_password_cost(PasswordCost cost) { g_cost = cost; }
+PasswordCost password_cost() { return g_cost; }
 
 std::string hash_password(const std::string& plain) {
     init();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, plain.data(), plain.size(), kOps, kMem) != 0)
+    const bool lowest = g_cost == PasswordCost::Lowest;
+    const unsigned long long ops = lowest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = lowest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, plain.data(), plain.size(), ops, mem) != 0)
         throw rt::Error(7, "Out of memory", "libsodium");
     return out;
 }

@@ -10,6 +10,15 @@ std::string hash_password(const std::string& plain);
 // a hash never verifies.
 bool verify_password(const std::string& stored, const std::string& plain);
 bool is_password_hash(const std::string& stored);
+// How dear a new hash is to make. Interactive (the program's, always): a
+// login answers at once, yet a stolen table is slow to attack. Lowest:
+// libsodium's least time and memory, for the test programs built with the
+// sanitizers, whose hundreds of logins and new users otherwise spent a
+// tenth of their time hashing; a hash says its own cost, so either verifies
+// under the other.
+enum class PasswordCost { Interactive, Lowest };
+void set_password_cost(PasswordCost cost);
+PasswordCost password_cost();
 // A new random password for the first "Admin" (letters and digits).
 std::string generate_password(int length = 12);
 

@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/password.h"
 #include "platform/db/sqlite_dialect.h"
 #include "platform/db/value.h"
 #include "platform/rt/number.h"
@@ -1238,4 +1239,27 @@ TEST_F(Data, AConnectionThatCannotBeMadeSureOfIsOpenedAgain) {
     }
     EXPECT_EQ(column("select name from schema_probe order by srno"),
               (std::vector<std::string>{"before", "after", "after too"}));
+}
+
+// The program hashes at libsodium's interactive cost; the Debug tree's tests
+// at its lowest (tests/support/main.cpp). A hash names its own cost, so each
+// verifies whichever cost is in force, and a wrong password fails under both.
+TEST(Password, TheProgramsCostIsInteractiveAndAHashOfEitherCostVerifies) {
+    struct Restore {
+        db::PasswordCost was = db::password_cost();
+        ~Restore() { db::set_password_cost(was); }
+    } restore;
+    db::set_password_cost(db::PasswordCost::Interactive);
+    const std::string dear = db::hash_password("secret1234");
+    EXPECT_EQ(dear.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u) << dear;
+    db::set_password_cost(db::PasswordCost::Lowest);
+    const std::string cheap = db::hash_password("secret1234");
+    EXPECT_EQ(cheap.rfind("$argon2id$v=19$m=8,t=1,p=1$", 0), 0u) << cheap;
+    for (db::PasswordCost in_force : {db::PasswordCost::Interactive, db::PasswordCost::Lowest}) {
+        db::set_password_cost(in_force);
+        for (const std::string& stored : {dear, cheap}) {
+            EXPECT_TRUE(db::verify_password(stored, "secret1234")) << stored;
+            EXPECT_FALSE(db::verify_password(stored, "secret1235")) << stored;
+        }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/common/permission.h"
+#include "platform/db/password.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenshot.h"
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     testing_support::put_sqlite_on_own_heap();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     scratch_in_memory();
+#if defined(TAVRIN_ADDRESS_SANITIZER)
+    // The Debug tree's tests hash at the lowest cost (db::PasswordCost); the
+    // Release pass's, built as the program ships, at the program's.
+    db::set_password_cost(db::PasswordCost::Lowest);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // A run meant for a comma-decimal desktop (the second pass of the

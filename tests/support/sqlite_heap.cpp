@@ -41,7 +41,14 @@ std::size_t whole(std::size_t n) { return header + rounded(n) + tail; }
 
 std::atomic<long> g_blocks{0};
 std::mutex g_held_mutex;
-char* g_held[held_back_most];
+// the blocks held back, oldest first from g_held_first, each with its whole
+// size: kept here, the oldest block's own header (long out of the cache)
+// is not read again to hand it back
+struct Held {
+    char* block;
+    std::size_t size;
+};
+Held g_held[held_back_most];
 std::size_t g_held_first = 0, g_held_count = 0, g_held_bytes = 0;
 
 __attribute__((no_sanitize("address"))) std::size_t size_of(const char* block) {
@@ -67,15 +74,14 @@ __attribute__((no_sanitize("address"))) void give_back(void* p) {
     g_blocks.fetch_sub(1, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(g_held_mutex);
     while (g_held_count > 0 && (g_held_count == held_back_most || g_held_bytes + size > held_back_bytes)) {
-        char* oldest = g_held[g_held_first];
+        const Held oldest = g_held[g_held_first];
         g_held_first = (g_held_first + 1) % held_back_most;
         --g_held_count;
-        const std::size_t oldest_size = whole(size_of(oldest));
-        g_held_bytes -= oldest_size;
-        ASAN_UNPOISON_MEMORY_REGION(oldest, oldest_size);
-        __libc_free(oldest);
+        g_held_bytes -= oldest.size;
+        ASAN_UNPOISON_MEMORY_REGION(oldest.block, oldest.size);
+        __libc_free(oldest.block);
     }
-    g_held[(g_held_first + g_held_count) % held_back_most] = block;
+    g_held[(g_held_first + g_held_count) % held_back_most] = {block, size};
     ++g_held_count;
     g_held_bytes += size;
 }
