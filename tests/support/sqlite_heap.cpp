@@ -36,8 +36,9 @@ constexpr std::size_t tail = 16;
 constexpr std::size_t held_back_bytes = 256 * 1024;
 constexpr std::size_t held_back_most = 16384;
 
-std::size_t rounded(std::size_t n) { return (n + 7) & ~std::size_t(7); }
-std::size_t whole(std::size_t n) { return header + rounded(n) + tail; }
+// (a function with the sanitizer on is not inlined into one without it)
+__attribute__((no_sanitize("address"))) std::size_t rounded(std::size_t n) { return (n + 7) & ~std::size_t(7); }
+__attribute__((no_sanitize("address"))) std::size_t whole(std::size_t n) { return header + rounded(n) + tail; }
 
 std::atomic<long> g_blocks{0};
 std::mutex g_held_mutex;
