@@ -13,9 +13,9 @@ bool is_password_hash(const std::string& stored);
 // How dear a new hash is to make. Interactive (the program's, always): a
 // login answers at once, yet a stolen table is slow to attack. Lowest:
 // libsodium's least time and memory, for the test programs built with the
-// sanitizers, whose hundreds of logins and new users otherwise spent a
-// tenth of their time hashing; a hash says its own cost, so either verifies
-// under the other.
+// sanitizers, whose few hundred hashes otherwise took 64 MB and a sixth of
+// a second each; a hash says its own cost, so either verifies under the
+// other.
 enum class PasswordCost { Interactive, Lowest };
 void set_password_cost(PasswordCost cost);
 PasswordCost password_cost();
