@@ -1,0 +1,48 @@
+#pragma once
+// tavrin-setup --check: the stored rows the program cannot use as they stand.
+#include <string>
+#include <vector>
+
+namespace db {
+
+// A stored row the program cannot use as it stands (tavrin-setup --check).
+struct UnusableRow {
+    std::string table;
+    long long srno = 0;
+    std::string key;     // e.g. "Item_code 00101"
+    std::string column;
+    std::string value;   // as stored ("abc", "Inf", "1.0e+20", "No")
+    std::string why;     // "" for a figure the database would refuse today,
+                         // else what is wrong ("not 0 or 1", "no such customer" ...)
+};
+
+// Reads the database file (read-only; nothing is changed) and lists, in
+// table and row order, every row the program would read as unknown: a
+// figure the database would refuse today (lettered, infinite, out of
+// bounds), each read as figure() reads it; a figure the lists and reports
+// read, left empty (NULL): a document's first line's figures (an invoice's
+// tax and discount too), a line's quantity, a sale's first cost row's
+// figure, a returned line's cost; any other figure with more than four
+// decimals, with the figure it is read as; a lock flag neither 0 nor 1; a price with more than two
+// decimals (a batch's unit cost: more than four); a negative stock; a stock
+// below what its item's open batches hold, or above it by more than its
+// sales returns brought back (what no batch had room for stays out of the
+// batches; each figure of these rules over several rows read by figure()
+// and added in whole ten-thousandths); a stock item (a code above 100) without its stock row; a sale
+// of a stock item without its cost row, once per sale; a sale whose draw
+// rows (`sale_draw`) cost other than its cost row, to the half cent, once
+// per sale; a sales return of units of a stock item without its cost row
+// (`sales_rtn_cost`); an invoice whose returns give back more than its cost
+// row, to the half cent; a non-inventory
+// item (`non_item`) without its item-master row; a document line whose
+// customer, supplier or item row is missing (a document's party once per
+// document; a sold or returned non-inventory item in either table); a
+// customer, supplier, item or non-inventory item whose name is empty (NULL),
+// which every list shows as an empty name; a document line without a date
+// (NULL), listed with an empty date and in no date range; a
+// setting in force with a column left empty (NULL), which the program reads
+// as empty: the newest row of each versioned settings table, the shop's
+// details and every user's row.
+std::vector<UnusableRow> stored_unusable(const std::string& file);
+
+}  // namespace db

@@ -1,0 +1,45 @@
+#pragma once
+// Inside platform/db only: the searches tavrin-setup --check runs
+// (stored_check_rules.cpp) and what its runner (stored_check.cpp) needs of
+// them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/number_bounds.h"
+
+namespace db {
+
+// One search of tavrin-setup --check: its SQL gives srno, the key's value,
+// the stored value as text, and what is wrong ('' for a figure out of bounds).
+// A search of figures (`read_as`) finds the stored values that may be none
+// and keeps those the program reads as none, by the rule every reader reads
+// one by (figure()), and those its kind's bound refuses.
+struct Search {
+    std::string table, key, column, sql;
+    std::optional<Figure> read_as{};
+};
+
+// The settings tables and the columns the program reads of them: the
+// versioned ones by their newest row, the others (the shop's details, the
+// users) row by row, named by `key`.
+struct SettingColumns {
+    const char* table;
+    const char* key;  // none: the newest row, "in force"
+    bool versioned;
+    std::vector<const char*> columns;
+};
+
+const std::vector<SettingColumns>& settings_columns();
+
+// The stored value as a reader sees it (its text) is no figure of the kind
+// the program can use.
+bool no_figure(const std::string& stored, Figure kind);
+
+// A column's name as SQL writes it: "[Item_code]".
+std::string bracket(const std::string& name);
+
+// Every search, in the order the check runs them.
+std::vector<Search> searches();
+
+}  // namespace db
