@@ -1253,6 +1253,59 @@ TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPur
     EXPECT_EQ(run({"--restore", backup, "--new-disk", "x"}), 2);
 }
 
+// A shop on a disk of its own, in a folder there, the disk away: a move to
+// another disk whose backup is refused (no backup, not a database, not a
+// shop's, a newer program's) ends with status 1 and leaves the memory of
+// the disks and the empty mount point as they were, so the shop is still
+// said to be on a disk that is not mounted. A sound backup still moves it.
+TEST_F(SetupCommand, ARefusedMoveToAnotherDiskChangesNothing) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    testing_support::StandInDisk disk(dir_.file("usb"));
+    const std::string file = disk.mount_point() + "/data/tavrin.db";
+    fs::create_directories(disk.mount_point() + "/data");
+    fs::rename(db_file(), file);
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    ASSERT_EQ(run({"--if-missing"}), 0) << err_.str();  // the shop used on its disk: remembered
+    disk.unmount();
+    const std::string memory = read_file(db::disks_file());
+    ASSERT_NE(memory.find(fs::weakly_canonical(disk.mount_point()).string()), std::string::npos) << memory;
+    { std::ofstream(dir_.file("junk.dat")) << "no database at all"; }
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(dir_.file("notes.dat").c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "CREATE TABLE notes (t TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        db::copy_database(backup, dir_.file("newer.dat"));
+        ASSERT_EQ(sqlite3_open(dir_.file("newer.dat").c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "PRAGMA user_version = 999", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {dir_.file("gone.dat"), "no such backup"},
+        {dir_.file("junk.dat"), "does not open as a sound database"},
+        {dir_.file("notes.dat"), "is not a shop database"},
+        {dir_.file("newer.dat"), "of a newer tavrin program"},
+    };
+    for (const auto& [refused, said] : cases) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(run({"--restore", refused, "--new-disk"}), 1);
+        EXPECT_NE(err_.str().find(said), std::string::npos) << err_.str();
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(read_file(db::disks_file()), memory);
+        EXPECT_TRUE(fs::is_empty(disk.mount_point()));
+        EXPECT_EQ(run({"--check"}), 2);
+        EXPECT_NE(err_.str().find("is on a disk that is not mounted"), std::string::npos) << err_.str();
+    }
+    ASSERT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(read_file(db::disks_file()).find(fs::weakly_canonical(disk.mount_point()).string()),
+              std::string::npos);
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+}
+
 // A disk the program does not know (mounted by hand, its memory lost) that
 // is away: its mount point is an empty folder, and the shop's folder under
 // it is not there. No command makes that folder: each names it with the
