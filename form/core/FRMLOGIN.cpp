@@ -76,14 +76,14 @@ void FRMLOGIN::Form_Load() {
         cmbusername.setText(rs.eof() ? std::string() : rs.field("UserName").text_or(""));
     }
     const rt::DateTime now = rt::now();
-    load_date_ = now.date;
-    labdate.setCaption(rt::format_date(load_date_, rt::short_date_format()));
+    const rt::Date load_date = now.date;
+    labdate.setCaption(rt::format_date(load_date, rt::short_date_format()));
     labtime.setCaption(rt::format_time(now.time, "hh:mm:ss"));
 
     // The program expects day, month and four-digit year: the date written
     // that way must read exactly as the system writes it.
     const std::string sep = date_separator();
-    if (rt::format_date(load_date_, "dd" + sep + "mm" + sep + "yyyy") != labdate.Caption()) {
+    if (rt::format_date(load_date, "dd" + sep + "mm" + sep + "yyyy") != labdate.Caption()) {
         ui::msgbox("To Set System Date DD/MM/YYYY Click ", ui::OkOnly, "tavrin");
         start_control_panel();
         ui::end_program();
@@ -102,8 +102,9 @@ void FRMLOGIN::cmdlogin_Click() {
     }
     const std::string stored_name = rs.field("username").text();
     rs.close();
-    const auto at = rt::parse_time(labtime.Caption());
-    session_rows::log_in(database::conn(), cmbusername.Text(), rt::DateTime{load_date_, at ? *at : rt::now().time});
+    // the moment of the press (the window's labels show when it opened and
+    // the last tick of its clock: a log-in after midnight is of the new day)
+    session_rows::log_in(database::conn(), cmbusername.Text(), rt::now());
     session::start(database::conn(), stored_name, till::till_name());
     frmmen().Show();
     frmmen().labusername.setCaption(session::current().user());

@@ -37,7 +37,5 @@ private:
     void Label4_MouseMove(int button, int shift, float x, float y);
     void Image1_MouseMove(int button, int shift, float x, float y);
     void tt_Timer();
-
-    rt::Date load_date_;  // the date labdate shows
 };
 TAVRIN_FORM(FRMLOGIN)

@@ -62,9 +62,18 @@ void keep_unseen_backup_message(const std::string& text) {
     db::keep_lines(unseen_backup_file(), {text});
 }
 
+namespace {
+// Said with the day's backup where a counter row is dated after today: that
+// row counts no day done, and a PC whose clock is wrong dates every backup
+// wrongly.
+std::string counter_ahead_words(const rt::Date& ahead, const rt::DateTime& now) {
+    return "An automatic backup is dated " + rt::short_date(ahead) + ", later than this PC's clock says it is now (" +
+           rt::date_time_text(now) + "): check the PC's date and time";
+}
+}  // namespace
+
 void timbackup_tick() {
     class frmmen& main_window = frmmen();
-    ui::Timer& timbackup = main_window.timbackup;
     server::AutoBackupClock& clock = main_window.backup_clock;
 
     const rt::DateTime tick = rt::now();
@@ -72,17 +81,14 @@ void timbackup_tick() {
     const server::AutoBackupDue due = clock.due(database::conn(), tick);
     if (due.at) main_window.labtime_backup.setCaption(rt::format_time(*due.at, "hh:mm:ss"));
     switch (due.step) {
+    case server::AutoBackupStep::Off:
     case server::AutoBackupStep::Wait:
-        return;
-    case server::AutoBackupStep::Stop:
-        timbackup.setEnabled(false);
+        // the timer goes on: a day that is done waits for the next day's
+        // time, and settings saved meanwhile are read at the next tick
         return;
     case server::AutoBackupStep::UnreadableTime:
-        // a time it cannot read (another tool wrote "noon") is said once and
-        // the timer stops, as with no time: a box every second would block
-        // the till; once for each time stored (the clock starts again after
-        // the settings window, which need not have changed it)
-        timbackup.setEnabled(false);
+        // a time it cannot read (another tool wrote "noon") is said once
+        // for each time stored: a box every second would block the till
         if (due.stored_time == main_window.unreadable_backup_time_said) return;
         main_window.unreadable_backup_time_said = due.stored_time;
         ui::msgbox("The automatic backup time \"" + due.stored_time +
@@ -94,8 +100,9 @@ void timbackup_tick() {
         break;
     }
 
-    // The time has come: from here on nothing is reported and the timer
-    // stops once the day is done.
+    // The time has come: from here on nothing is reported but on the main
+    // window's line; a day not backed up is tried again after the clock's
+    // pause, a day done waits for the next day's time.
     try {
         const server::Outcome out = clock.run(database::conn(), due, session::current().user(), tick);
         const std::string& folder = due.job.folder;
@@ -115,10 +122,11 @@ void timbackup_tick() {
                                       ? server::missed_words(folder, in1, asked2 ? folder2 : "", in2, out,
                                                              server::backup_room(database::conn()))
                                       : "";
-        const std::string text = !made       ? (words.empty() ? std::string("Backup failed") : words)
-                                 : !out.logged ? std::string("Backup failed to log")
-                                 : words.empty() ? std::string("Backup completely")
-                                                 : words;
+        std::string text = !made       ? (words.empty() ? std::string("Backup failed") : words)
+                           : !out.logged ? std::string("Backup failed to log")
+                           : words.empty() ? std::string("Backup completely")
+                                           : words;
+        if (due.ahead) text += ". " + counter_ahead_words(*due.ahead, tick);
         if (text == "Backup completely") {
             main_window.say_backup(text, false);
             keep_unseen_backup_message("");
@@ -130,10 +138,6 @@ void timbackup_tick() {
             keep_unseen_backup_message("The automatic backup of " + rt::short_date(tick.date) + " at " +
                                        due.job.backup_time + " was not seen: " + text);
         }
-        // the day is not done: the timer stays on and tries again after
-        // the clock's pause
-        if (!made) return;
     } catch (const rt::Error&) {
     }
-    timbackup.setEnabled(false);
 }

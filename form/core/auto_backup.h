@@ -2,31 +2,34 @@
 #include <string>
 
 // The automatic daily backup: what one tick of the main window's timer
-// `timbackup` does (every second while the timer is on).
+// `timbackup` does (every second while the timer is on: from the main
+// window's load on, but while the settings or the backup window is open).
 //
 //   1. The clock (server::AutoBackupClock, the main window's
 //      `backup_clock`) says what is due at the tick's moment; `labtime`
 //      shows the tick's time, `labtime_backup` the time set. Nothing to
-//      wait for (no settings, no time, the day done, the option off at
-//      the time): the timer stops. A time stored that is no time is said
-//      once and the timer stops.
-//   2. Before the time, or in the pause after a day's failed try: nothing
-//      more; the next tick looks again.
-//   3. At or after it, the option on: the database is backed up into the
-//      first backup folder saved (the second where the first is not set or
-//      cannot take it, and as well where the first is on the database's
-//      disk), named by the counter row written for it, logged, and the
-//      automatic backup the kept count older is deleted. "Backup
-//      completely" flashes only when the file was made and opens in every
-//      folder asked, none on the disk of the shop's database; anything
-//      else (a folder and why, as the sale's backup says it, a disk away
-//      with both ways out) stays on the main window as the automatic
-//      backup's until it is clicked, and is said at the next start while
-//      nobody has clicked it. A day not backed up keeps the timer on: the
-//      clock tries again after a pause.
+//      make (no settings, no time, the option off at the time), a day
+//      already done, before the time, or in the pause after a day's failed
+//      try: nothing more; the next tick looks again, so a program left
+//      running makes the next day's backup at its time. A time stored that
+//      is no time is said once (for each text stored).
+//   2. At or after the time, the option on, no backup of today counted:
+//      the database is backed up into the first backup folder saved (the
+//      second where the first is not set or cannot take it, and as well
+//      where the first is on the database's disk), named by the counter
+//      row written for it, logged, and the automatic backup the kept count
+//      older is deleted. "Backup completely" flashes only when the file was
+//      made and opens in every folder asked, none on the disk of the shop's
+//      database, and no counter row is dated after today; anything else (a
+//      folder and why, as the sale's backup says it, a disk away with both
+//      ways out, a counter row dated after today with its date and the
+//      PC's clock) stays on the main window as the automatic backup's
+//      until it is clicked, and is said at the next start while nobody has
+//      clicked it. A day not backed up is tried again after the clock's
+//      pause.
 //
-// Failures of steps 1 and 2 end the tick and are reported (the timer stays
-// on); the backup itself reports nothing but its message on the main window.
+// Failures of step 1 end the tick and are reported (the timer stays on);
+// the backup itself reports nothing but its message on the main window.
 
 // The tick of frmmen.timbackup: reads and writes the main window's
 // `timbackup`, `labtime`, `labtime_backup`, `labcou`, `labmessage` and

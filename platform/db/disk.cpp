@@ -139,6 +139,10 @@ std::optional<DiskAway> disk_away(const std::string& folder) {
     return away_in(folder, real_path(folder), mount_facts(), remembered());
 }
 
+std::optional<DiskAway> configured_disk_away(const std::string& folder) {
+    return away_in(folder, real_path(folder), mount_facts(), {});
+}
+
 std::optional<DiskAway> use_folder(const std::string& folder) {
     const MountFacts facts = mount_facts();
     const std::string real = real_path(folder);

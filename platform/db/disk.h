@@ -62,6 +62,10 @@ struct DiskAway {
 };
 // The folder's disk away, or none. Remembers nothing.
 std::optional<DiskAway> disk_away(const std::string& folder);
+// The folder's disk away where /etc/fstab names it (a disk only remembered
+// passed over), or none: what a shop moved to another disk on purpose
+// still waits for. Remembers nothing.
+std::optional<DiskAway> configured_disk_away(const std::string& folder);
 // The same, and where the folder's disk is not away the mount point of the
 // file system it is on now (of the nearest folder of its path that is
 // there) is remembered. Called before the program writes into a folder.

@@ -16,7 +16,9 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -274,23 +276,30 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
-// `text` as the whole of `file`: a file of its own, synced, renamed over it,
-// the folder synced.
-bool replace_synced(const std::string& file, const std::string& text, bool hooked) {
-    const std::string temp = file + ".new-" + std::to_string(::getpid());
+// `text` as a new file `temp` of the owner's alone, synced; false (errno
+// saying why, nothing left) where it cannot be written.
+bool write_synced(const std::string& temp, const std::string& text) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const bool written = write_all(fd, text) && ::fsync(fd) == 0;
     int kept_errno = errno;
     if (::close(fd) != 0 && written) kept_errno = errno;
-    if (!written) {
-        ::unlink(temp.c_str());
-        errno = kept_errno;
-        return false;
-    }
+    if (written) return true;
+    ::unlink(temp.c_str());
+    errno = kept_errno;
+    return false;
+}
+
+std::string temp_name(const std::string& file) { return file + ".new-" + std::to_string(::getpid()); }
+
+// `text` as the whole of `file`: a file of its own, synced, renamed over it,
+// the folder synced.
+bool replace_synced(const std::string& file, const std::string& text, bool hooked) {
+    const std::string temp = temp_name(file);
+    if (!write_synced(temp, text)) return false;
     if (hooked && rename_hook()) rename_hook()();
     if (::rename(temp.c_str(), file.c_str()) != 0) {
-        kept_errno = errno;
+        const int kept_errno = errno;
         ::unlink(temp.c_str());
         errno = kept_errno;
         return false;
@@ -307,10 +316,29 @@ std::string cannot_keep(const std::string& why) {
                  "the shop goes on";
 }
 
+// Whether the system keeps `path` from being changed whoever asks (marked
+// immutable or append-only, chattr +i / +a).
+bool unchangeable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    const bool read = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(fd);
+    return read && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
 // Said where a write of the memory failed (errno says why).
 void note_write_failed() {
     const int e = errno;
     const std::string folder = fs::path(disk_memory_file()).parent_path().string();
+    if (e == EPERM)
+        for (const std::string& marked : {disk_memory_file(), folder})
+            if (unchangeable(marked)) {
+                memory_fault() = cannot_keep("it cannot be written: " + marked + " is marked unchangeable (lsattr " +
+                                             marked + " shows an i or an a). Let it be changed (sudo chattr -i -a " +
+                                             marked + ")");
+                return;
+            }
     if (const std::optional<std::string> why = folder_not_written(disk_memory_file(), ""); why && e != ENOSPC) {
         memory_fault() = cannot_keep("it cannot be written" + *why);
         return;
@@ -379,8 +407,10 @@ std::string set_aside_name(const std::string& file) {
 
 DiskMemory disk_memory() {
     Found found = find_memory();
-    if (found.kind != Found::Damaged) return found.memory;
-    // set aside, under the lock, as another program may be doing it
+    const bool take_over = found.kind == Found::Absent && older_files_there();
+    if (found.kind != Found::Damaged && !take_over) return found.memory;
+    // set aside, or the older files taken over, under the lock, as another
+    // program may be doing it: the memory named from then on is there
     DiskMemory kept;
     change_disk_memory([&](DiskMemory& m) { kept = m; });
     return kept;
@@ -402,11 +432,8 @@ bool change_disk_memory(const std::function<void(DiskMemory&)>& change) {
         return false;
     }
     memory_fault().clear();
-    if (take_over) {
-        std::error_code ec;
-        fs::remove(older_disks_file(), ec);
-        fs::remove(older_backup_disks_file(), ec);
-    }
+    // (the older files stay as they are: an older version run again on
+    // this home still refuses the disks it knew)
     remove_unfinished_memories();
     return true;
 }
@@ -431,6 +458,29 @@ std::string disk_memory_trouble() {
         return damaged_words(aside);
     }
     return "";
+}
+
+bool try_keeping_disk_memory() {
+    const DiskMemoryLock lock;
+    const Found found = find_memory();
+    // one that cannot be read, or a damaged one, is said as it is
+    if (found.kind == Found::Unreadable || found.kind == Found::Damaged) return found.kind == Found::Damaged;
+    const std::string file = disk_memory_file();
+    bool kept = false;
+    if (found.kind == Found::Whole) {
+        kept = replace_synced(file, memory_text(found.memory), false);
+    } else {
+        // none yet: a file of its own where it would be, removed after
+        const std::string temp = temp_name(file);
+        kept = write_synced(temp, memory_text(found.memory));
+        if (kept) ::unlink(temp.c_str());
+    }
+    if (!kept) {
+        note_write_failed();
+        return false;
+    }
+    memory_fault().clear();
+    return true;
 }
 
 void before_disk_memory_rename(std::function<void()> hook) { rename_hook() = std::move(hook); }

@@ -30,8 +30,9 @@
 //
 // The two files older versions kept (~/.tavrin-disks, one mount point a
 // line, and ~/.tavrin-backup-disks, "<device> <0|1> <folder>") are taken
-// over by the first change where there is no memory yet, and removed once
-// it is written; until then they are read as the memory.
+// over by the first read where there is no memory yet (read as the memory
+// where it cannot be written), and left as they are: an older version run
+// again on this home still knows its disks; this one reads the memory.
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,14 @@ bool change_disk_memory(const std::function<void(DiskMemory&)>& change);
 // - a write of it failed in this program (a full disk);
 // - a damaged memory was set aside (the set-aside file is still there).
 std::string disk_memory_trouble();
+
+// Whether the memory can be kept now, for a check that changes nothing
+// else (tavrin-setup --check): the memory there written anew as it is,
+// under its lock; where there is none yet, a file of its own written and
+// synced where it would be, then removed. False where it cannot be (a full
+// disk, a file or folder the system keeps from being changed), said by
+// disk_memory_trouble from then on in this program.
+bool try_keeping_disk_memory();
 
 // For a test that stops the writer: run after the new file is synced,
 // before it takes the memory's name.

@@ -125,6 +125,8 @@ public:
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
     const fs::path& path() const { return path_; }
 
 private:
@@ -176,152 +178,19 @@ void copy_owner_only(const fs::path& from, const fs::path& to) {
     fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
 }
 
-void restore(const std::string& backup, std::ostream& out, const std::string& schema,
-             const std::function<void()>& while_locked, RestoreDisk disk) {
-    // the schema this program brings a backup up to, readable, before
-    // anything is touched
-    const std::vector<SchemaFile> steps = schema_files(schema);
+// The backup put together as one file at `ready` (a ".dat" file, or an
+// offline backup's data file with its log), checked as a shop database and
+// brought up to the newest schema of `steps`; refused with nothing else
+// touched. Returns what was said of the upgrade ("" when none was needed).
+std::string prepare_backup(const std::string& backup, const fs::path& main, const fs::path& log,
+                           const fs::path& ready, const std::vector<SchemaFile>& steps, const std::string& schema) {
     const int newest = steps.back().number;
     std::error_code ec;
-    fs::path main, log;
-    if (fs::is_directory(backup, ec)) {
-        main = fs::path(backup) / "tavrin_Data.MDF";
-        log = fs::path(backup) / "tavrin_Log.LDF";
-        if (!fs::is_regular_file(main, ec)) throw Refused{backup + " holds no tavrin_Data.MDF"};
-    } else if (fs::is_regular_file(backup, ec)) {
-        main = backup;
-    } else {
-        throw Refused{"no such backup: " + backup};
-    }
-
-    // The file the program opens: the one its data source names, which
-    // may be anywhere (the data folder's tavrin.db where no odbc.ini
-    // defines the source).
-    fs::path named;
-    try {
-        named = shop_database_file();
-    } catch (const rt::Error& e) {
-        throw Refused{e.description + "; nothing was replaced"};
-    }
-    // A database named through a link (to a disk of the shop's choosing) is
-    // the file the link leads to, which is checked, kept and replaced, the
-    // link left a link; its log and index, the kept copy and the work
-    // folder are all beside that file.
-    const bool linked = fs::is_symlink(named, ec);
-    const fs::path db = real_database_file(named.string());
-    const fs::path data = db.parent_path();
-    // Nothing is written where the disk the shop's folder is on is away:
-    // its mount point is a folder of the PC's own disk, and a shop put
-    // there would be hidden by the disk once it is mounted again. A shop
-    // moved to another disk on purpose says so.
-    if (disk == RestoreDisk::New) forget_disks_above(data.string());
-    if (const std::optional<DiskAway> away = use_folder(data.string())) {
-        // a move on purpose cannot go under a mount point /etc/fstab names:
-        // that disk, once mounted, would hide the shop
-        if (disk == RestoreDisk::New && away->configured)
-            throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is under " +
-                              away->mount_point + ", the mount point of a disk /etc/fstab names, and nothing is "
-                              "mounted there now: a shop restored there would be hidden by that disk once it is "
-                              "mounted. "
-                              "Mount that disk at " + away->mount_point + " (plug it in), or, where it is gone for "
-                              "good, take its line out of /etc/fstab (or put a # before it) first, then run "
-                              "tavrin-setup again. Nothing was replaced.",
-                          2};
-        throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
-                                                 named.string()) +
-                          "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again." +
-                          (away->configured || disk == RestoreDisk::New
-                               ? std::string()
-                               : " If the shop moves to another disk on purpose: tavrin-setup --restore " + backup +
-                                     " --new-disk"),
-                      2};
-    }
-    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
-    // Another user's file (a program or a copy once run with sudo): this
-    // user cannot tell whether a program of that user has it open, nor
-    // keep it whole; said as the program says it, with the fix.
-    if (const std::optional<rt::Error> unopenable = unopenable_database(named.string(), kRunSetUpAgain)) {
-        struct stat st {};
-        if (::stat(db.c_str(), &st) == 0 || errno != ENOENT) throw Refused{unopenable->description + " Nothing was replaced."};
-    }
-    if (const std::optional<rt::Error> unwritable = unwritable_database(named.string(), kRunSetUpAgain))
-        throw Refused{unwritable->description + " Nothing was replaced."};
-    for (const char* side : {"", "-wal", "-shm"}) {
-        struct stat st {};
-        if (::stat(sibling(side).c_str(), &st) == 0 && st.st_uid != ::geteuid())
-            throw Refused{"the shop's database " + sibling(side).string() +
-                          " belongs to another user: whether a program of that user has it open cannot be told. "
-                          "Give it to this user (sudo chown), then run tavrin-setup again. Nothing was replaced."};
-    }
-
-    // Once a data source names the shop's file, a folder of its path that
-    // is not there is a disk or folder that is away, never one to make:
-    // only a move to another disk asked for by name, or a restore for a
-    // user with no data source yet (into the data folder), makes it.
-    const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
-    const bool made_here = !fs::is_directory(data, ec);
-    // The disk the restored file lands on, said before anything is written
-    // there.
-    const std::string mount = mount_point_of(data.string());
-    const std::string on_disk = mount == "/" ? std::string("on the disk mounted at /, this PC's own disk")
-                                             : "on the disk mounted at " + mount;
-    bool said_where = false;
-    const auto say_where = [&] {
-        if (!said_where) out << "tavrin-setup: restoring into " << db.string() << ", " << on_disk << "\n";
-        said_where = true;
-    };
-    if ((first || disk == RestoreDisk::New) && !fs::is_directory(data, ec)) {
-        say_where();
-        const std::string gone = missing_folder(db.string());
-        fs::create_directories(data, ec);
-        if (!fs::is_directory(data, ec))
-            throw Refused{"cannot make the folder " + data.string() + (ec ? ": " + ec.message() : std::string())};
-        // the shop's data is its owner's alone
-        if (!gone.empty()) fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
-    }
-    // (a disk unplugged: the status of the other commands on a database
-    // that is not there)
-    if (!fs::is_directory(data, ec)) {
-        if (linked)
-            throw Refused{"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
-                              data.string() + " is not there; nothing was replaced",
-                          2};
-        const std::string gone = missing_folder(db.string());
-        throw Refused{"the shop's database " + named.string() + " is not restored: " +
-                          missing_folder_words(gone.empty() ? data.string() : gone) + kRunSetUpAgain +
-                          " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
-                          " --new-disk.) Nothing was replaced.",
-                      2};
-    }
-    // An empty folder that is no mount point now cannot be told from the
-    // mount point of a disk that is not mounted (one mounted by hand, which
-    // the program may never have seen): a shop restored there would be
-    // hidden once that disk is mounted. The shop put there on purpose says
-    // so, as a move to another disk does (the program's own data folder in
-    // the home, never a mount point, and a folder this restore made, aside).
-    if (disk != RestoreDisk::New && !made_here && !fs::exists(db, ec) && fs::is_empty(data, ec) && !ec &&
-        mount != real_path(data.string()) && !own_home_folder(data.string()))
-        throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is empty, " +
-                          on_disk + ": it may be the mount point of the shop's disk, not mounted now, which would "
-                          "hide a shop restored there once it is mounted. Mount the shop's disk (plug it in), then "
-                          "run tavrin-setup again. To put the shop in that folder " + on_disk + " on purpose: "
-                          "tavrin-setup --restore " + backup + " --new-disk. Nothing was replaced.",
-                      2};
-    if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
-        throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
-    // what an interrupted copy or restore left beside the database
-    remove_interrupted_copies(data.string());
-
-    // put the backup together beside the database, and check it before
-    // anything is replaced
-    say_where();
-    WorkFolder work(data);
-    const fs::path restored = work.path() / "tavrin.db";
-    copy_owner_only(main, restored);
-    if (!log.empty() && fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0)
-        copy_owner_only(log, work.path() / "tavrin.db-wal");
+    copy_owner_only(main, ready);
+    const fs::path ready_log = ready.string() + "-wal";
+    if (!log.empty() && fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0) copy_owner_only(log, ready_log);
     {
-        Sqlite file(restored.string());
+        Sqlite file(ready.string());
         std::vector<std::string> rows;
         std::string error;
         if (!file.rows("PRAGMA quick_check", rows, error) || rows != std::vector<std::string>{"ok"}) {
@@ -350,26 +219,191 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
             if (!have.count(t)) missing += (missing.empty() ? "" : " ") + t;
         if (!missing.empty()) throw Refused{backup + " is not a shop database: it lacks " + missing};
     }
-    // brought up to this program's schema in its work folder: a failure
-    // refuses the restore with nothing replaced
+    // brought up to this program's schema: a failure refuses the restore
+    // with nothing replaced
+    std::string upgraded;
     try {
-        const SchemaUpgrade done = upgrade_database(restored.string(), schema, CopyFirst::No);
+        const SchemaUpgrade done = upgrade_database(ready.string(), schema, CopyFirst::No);
         if (done.changed())
-            out << "tavrin-setup: brought the backup from version " << done.from << " to " << done.to << "\n";
+            upgraded = "brought the backup from version " + std::to_string(done.from) + " to " + std::to_string(done.to);
     } catch (const rt::Error& e) {
         throw Refused{"the backup could not be brought up to this program's schema; nothing was replaced. " +
                       e.description};
     }
     {
         // one file of its own: the log written into it
-        Sqlite file(restored.string());
+        Sqlite file(ready.string());
         std::vector<std::string> rows;
         std::string error;
         if (!file.rows("PRAGMA journal_mode = DELETE", rows, error) || rows != std::vector<std::string>{"delete"})
             throw Refused{"could not finish the restored database: " + (error.empty() && !rows.empty() ? rows[0] : error)};
     }
-    fs::remove(work.path() / "tavrin.db-wal", ec);
-    fs::remove(work.path() / "tavrin.db-shm", ec);
+    fs::remove(ready_log, ec);
+    fs::remove(ready.string() + "-shm", ec);
+    return upgraded;
+}
+
+void restore(const std::string& backup, std::ostream& out, const std::string& schema,
+             const std::function<void()>& while_locked, RestoreDisk disk) {
+    // the schema this program brings a backup up to, readable, before
+    // anything is touched
+    const std::vector<SchemaFile> steps = schema_files(schema);
+    std::error_code ec;
+    fs::path main, log;
+    if (fs::is_directory(backup, ec)) {
+        main = fs::path(backup) / "tavrin_Data.MDF";
+        log = fs::path(backup) / "tavrin_Log.LDF";
+        if (!fs::is_regular_file(main, ec)) throw Refused{backup + " holds no tavrin_Data.MDF"};
+    } else if (fs::is_regular_file(backup, ec)) {
+        main = backup;
+    } else {
+        throw Refused{"no such backup: " + backup};
+    }
+
+    // The file the program opens: the one its data source names, which
+    // may be anywhere (the data folder's tavrin.db where no odbc.ini
+    // defines the source).
+    fs::path named;
+    try {
+        named = shop_database_file();
+    } catch (const rt::Error& e) {
+        throw Refused{e.description + "; nothing was replaced"};
+    }
+    // A database named through a link (to a disk of the shop's choosing) is
+    // the file the link leads to, which is checked, kept and replaced, the
+    // link left a link; its log and index, the kept copy and the work
+    // folder are all beside that file.
+    const bool linked = fs::is_symlink(named, ec);
+    const fs::path db = real_database_file(named.string());
+    const fs::path data = db.parent_path();
+
+    // Nothing is written where the disk the shop's folder is on is away:
+    // its mount point is a folder of the PC's own disk, and a shop put
+    // there would be hidden by the disk once it is mounted again. A shop
+    // moved to another disk on purpose says so (the disks remembered there
+    // are forgotten once nothing else refuses).
+    if (const std::optional<DiskAway> away = disk == RestoreDisk::New ? configured_disk_away(data.string())
+                                                                       : disk_away(data.string())) {
+        // a move on purpose cannot go under a mount point /etc/fstab names:
+        // that disk, once mounted, would hide the shop
+        if (disk == RestoreDisk::New)
+            throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is under " +
+                              away->mount_point + ", the mount point of a disk /etc/fstab names, and nothing is "
+                              "mounted there now: a shop restored there would be hidden by that disk once it is "
+                              "mounted. "
+                              "Mount that disk at " + away->mount_point + " (plug it in), or, where it is gone for "
+                              "good, take its line out of /etc/fstab (or put a # before it) first, then run "
+                              "tavrin-setup again. Nothing was replaced.",
+                          2};
+        throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
+                                                 named.string()) +
+                          "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again." +
+                          (away->configured ? std::string()
+                                            : " If the shop moves to another disk on purpose: tavrin-setup --restore " +
+                                                  backup + " --new-disk"),
+                      2};
+    }
+    const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
+    // Another user's file (a program or a copy once run with sudo): this
+    // user cannot tell whether a program of that user has it open, nor
+    // keep it whole; said as the program says it, with the fix.
+    if (const std::optional<rt::Error> unopenable = unopenable_database(named.string(), kRunSetUpAgain)) {
+        struct stat st {};
+        if (::stat(db.c_str(), &st) == 0 || errno != ENOENT) throw Refused{unopenable->description + " Nothing was replaced."};
+    }
+    if (const std::optional<rt::Error> unwritable = unwritable_database(named.string(), kRunSetUpAgain))
+        throw Refused{unwritable->description + " Nothing was replaced."};
+    for (const char* side : {"", "-wal", "-shm"}) {
+        struct stat st {};
+        if (::stat(sibling(side).c_str(), &st) == 0 && st.st_uid != ::geteuid())
+            throw Refused{"the shop's database " + sibling(side).string() +
+                          " belongs to another user: whether a program of that user has it open cannot be told. "
+                          "Give it to this user (sudo chown), then run tavrin-setup again. Nothing was replaced."};
+    }
+
+    // Once a data source names the shop's file, a folder of its path that
+    // is not there is a disk or folder that is away, never one to make:
+    // only a move to another disk asked for by name, or a restore for a
+    // user with no data source yet (into the data folder), makes it.
+    const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
+    const bool made_here = !fs::is_directory(data, ec);
+    const bool to_make = made_here && (first || disk == RestoreDisk::New);
+    // The disk the restored file lands on, said before anything is written
+    // there.
+    const std::string mount = mount_point_of(data.string());
+    const std::string on_disk = mount == "/" ? std::string("on the disk mounted at /, this PC's own disk")
+                                             : "on the disk mounted at " + mount;
+    // (a disk unplugged: the status of the other commands on a database
+    // that is not there)
+    if (made_here && !to_make) {
+        if (linked)
+            throw Refused{"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
+                              data.string() + " is not there; nothing was replaced",
+                          2};
+        const std::string gone = missing_folder(db.string());
+        throw Refused{"the shop's database " + named.string() + " is not restored: " +
+                          missing_folder_words(gone.empty() ? data.string() : gone) + kRunSetUpAgain +
+                          " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
+                          " --new-disk.) Nothing was replaced.",
+                      2};
+    }
+    // An empty folder that is no mount point now cannot be told from the
+    // mount point of a disk that is not mounted (one mounted by hand, which
+    // the program may never have seen): a shop restored there would be
+    // hidden once that disk is mounted. The shop put there on purpose says
+    // so, as a move to another disk does (the program's own data folder in
+    // the home, never a mount point, and a folder this restore makes, aside).
+    if (disk != RestoreDisk::New && !made_here && !fs::exists(db, ec) && fs::is_empty(data, ec) && !ec &&
+        mount != real_path(data.string()) && !own_home_folder(data.string()))
+        throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is empty, " +
+                          on_disk + ": it may be the mount point of the shop's disk, not mounted now, which would "
+                          "hide a shop restored there once it is mounted. Mount the shop's disk (plug it in), then "
+                          "run tavrin-setup again. To put the shop in that folder " + on_disk + " on purpose: "
+                          "tavrin-setup --restore " + backup + " --new-disk. Nothing was replaced.",
+                      2};
+    if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
+        throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
+
+    // The backup is put together, checked and brought up to this
+    // program's schema before anything else is touched: in a work folder
+    // beside the database, or, where its folder is still to be made, in one
+    // of this user's own under the temporary folder. A backup that is
+    // refused leaves the shop, its folders and the memory of its disks as
+    // they were.
+    if (!to_make) remove_interrupted_copies(data.string());
+    std::optional<WorkFolder> scratch, work;
+    if (to_make) {
+        const fs::path temp = fs::temp_directory_path(ec);
+        scratch.emplace(ec ? fs::path("/tmp") : temp);
+    } else {
+        work.emplace(data);
+    }
+    const fs::path checked = (scratch ? *scratch : *work).path() / "tavrin.db";
+    const std::string upgraded = prepare_backup(backup, main, log, checked, steps, schema);
+
+    // Nothing refuses the restore now but a fault on the way: the disks
+    // remembered above a shop moved on purpose are forgotten, its folder
+    // made, the checked backup copied there.
+    out << "tavrin-setup: restoring into " << db.string() << ", " << on_disk << "\n";
+    if (!upgraded.empty()) out << "tavrin-setup: " << upgraded << "\n";
+    if (disk == RestoreDisk::New) forget_disks_above(data.string());
+    if (const std::optional<DiskAway> away = use_folder(data.string()))
+        throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
+                                                 named.string()) +
+                          "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again.",
+                      2};
+    if (to_make) {
+        const std::string gone = missing_folder(db.string());
+        fs::create_directories(data, ec);
+        if (!fs::is_directory(data, ec))
+            throw Refused{"cannot make the folder " + data.string() + (ec ? ": " + ec.message() : std::string())};
+        // the shop's data is its owner's alone
+        if (!gone.empty()) fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace, ec);
+        work.emplace(data);
+        copy_owner_only(checked, work->path() / "tavrin.db");
+        scratch.reset();
+    }
+    const fs::path restored = work->path() / "tavrin.db";
     if (!sync_path(restored.string())) throw Refused{"could not write the restored database to the disk"};
 
     // no save goes into the database it replaces from here until the

@@ -18,18 +18,22 @@ namespace db {
 // holding tavrin_Data.MDF and, when there is one, its log tavrin_Log.LDF.
 //
 // Refused (status 1) before anything is touched when the `schema` folder
-// cannot be read (schema_files); refused (status 2) when the folder of the
-// database is not there (a disk unplugged): nothing is made in its place.
-// Refused (status 2) while any process of this user has the database or its
-// log open. What an interrupted copy or
-// restore left beside the database is removed (remove_interrupted_copies).
-// The backup is put together in a folder beside the database and
-// checked before anything is replaced: it must open as a sound SQLite
-// database (quick_check), carry a schema version from 1 up to the newest of
-// the `schema` folder and have every table and view the schema files up to
-// that version make; else status 1 and nothing is touched. It is then
-// brought up to the newest version of the `schema` folder there (saying from
-// which version); a failure refuses the restore, nothing replaced. The
+// cannot be read (schema_files). The backup is put together in a work
+// folder beside the database (where that folder is still to be made: in
+// one of this user's own under the temporary folder, copied beside the
+// database once it is made) and checked before anything of the shop's is
+// touched: it must open as a
+// sound SQLite database (quick_check), carry a schema version from 1 up to
+// the newest of the `schema` folder and have every table and view the
+// schema files up to that version make; else status 1 and nothing is
+// touched (no disk forgotten, no folder made). It is brought up to the
+// newest version of the `schema` folder there (saying from which
+// version); a failure refuses the restore, nothing touched.
+// Refused (status 2) when the folder of the database is not there (a disk
+// unplugged): nothing is made in its place. Refused (status 2) while any
+// process of this user has the database or its log open. What an
+// interrupted copy or restore left beside the database is removed
+// (remove_interrupted_copies). The
 // restored file is one file with its log written in, readable by its owner
 // only, on the disk before it takes the database's place (its folder too,
 // after). The database it replaces is kept beside it, whole (what its log
@@ -45,11 +49,12 @@ namespace db {
 // once the lock is held, before the copy is kept.
 //
 // Refused (status 2) before anything is made where the folder of the
-// database is on a disk that is away (use_folder, disk.h: a disk /etc/fstab
+// database is on a disk that is away (disk_away, disk.h: a disk /etc/fstab
 // names, or the one the shop's folder was on before, not mounted), naming
 // the folder and the disk. With RestoreDisk::New (--new-disk: the shop
-// moves to another disk on purpose) the disk remembered there is
-// forgotten first; a disk /etc/fstab names still has to be mounted.
+// moves to another disk on purpose) the disks remembered there are
+// forgotten, once nothing else refuses the restore; a disk /etc/fstab
+// names still has to be mounted.
 enum class RestoreDisk { AsBefore, New };
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
                     const std::string& schema = schema_dir(), const std::function<void()>& while_locked = {},

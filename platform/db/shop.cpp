@@ -294,12 +294,14 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
 }  // namespace
 
 // Every command says, after its own words, what keeps the program's memory
-// of the disks from being read or kept, and goes on; --check counts it as
-// a fault found.
+// of the disks from being read or kept, and goes on; --check, which tries
+// whether it can be kept (a full disk, a file the system keeps from being
+// changed), counts it as a fault found.
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     int status = run_setup_command(args, out, err);
     const bool help = std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; });
     if (help) return status;
+    if (!args.empty() && args[0] == "--check" && args.size() == 1) try_keeping_disk_memory();
     if (const std::string trouble = disk_memory_trouble(); !trouble.empty()) {
         err << "tavrin-setup: " << trouble << ".\n";
         if (!args.empty() && args[0] == "--check" && status == 0) status = 1;
@@ -377,7 +379,8 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
                    "                name or a document line's date left empty (NULL), settings\n"
                    "                in force with an empty (NULL) column, read as empty, an automatic\n"
                    "                backup time that is no time) with table, row, column and value,\n"
-                   "                and changes nothing; exit status 1 when any\n"
+                   "                and changes nothing; exit status 1 when any, or when the program's\n"
+                   "                memory of the disks (~/.tavrin-disk-memory) cannot be kept\n"
                    "  --restore BACKUP  puts a backup back as the shop's database, the file the data source\n"
                    "                \"tavrin\" opens: a .dat file or an offline backup folder (holding\n"
                    "                tavrin_Data.MDF). The backup is checked and brought up to this program's\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <set>
 
 #include "platform/db/database.h"
+#include "platform/db/kept_copies.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
@@ -400,6 +402,29 @@ std::map<std::string, std::set<std::string>> earlier_versions(const fs::path& fr
     return out;
 }
 
+// `from` put at `target` whole: copied beside it under a name of this
+// program's own (two tills may start at once), synced, then put in its
+// place in one step and the folder synced, as every file the program
+// writes: a failure or a power cut leaves what was there (the earlier
+// version, or no file) whole, never a cut template. No error where done.
+std::error_code put_whole(const fs::path& from, const fs::path& target) {
+    std::error_code ec;
+    const fs::path fresh = target.parent_path() / (target.filename().string() + ".new-" + std::to_string(::getpid()));
+    if (!fs::copy_file(from, fresh, fs::copy_options::overwrite_existing, ec) && !ec)
+        ec = std::make_error_code(std::errc::io_error);
+    if (!ec && !db::sync_path(fresh.string())) ec = std::error_code(errno, std::generic_category());
+    if (!ec) fs::rename(fresh, target, ec);
+    if (ec) {
+        std::error_code gone;
+        fs::remove(fresh, gone);
+        return ec;
+    }
+    // (a folder that cannot be synced, on some file systems, is left to
+    // the system)
+    db::sync_path(target.parent_path().string());
+    return {};
+}
+
 bool same_bytes(const fs::path& a, const fs::path& b) {
     std::error_code ea, eb;
     const auto size_a = fs::file_size(a, ea), size_b = fs::file_size(b, eb);
@@ -435,21 +460,15 @@ int install_templates(const std::string& from_dir) {
             if (!earlier) earlier = earlier_versions(from_dir);
             auto versions = earlier->find(name);
             if (versions == earlier->end() || !versions->second.count(file_sha256(target.string()))) continue;
-            // copied beside it (under a name of this program's own: two
-            // tills may start at once), then put in its place in one step:
-            // a failure leaves the earlier version whole
-            const fs::path fresh = to / (name + ".new-" + std::to_string(::getpid()));
-            if (!fs::copy_file(e->path(), fresh, fs::copy_options::overwrite_existing, ec) || ec ||
-                (fs::rename(fresh, target, ec), ec)) {
+            if (const std::error_code put = put_whole(e->path(), target)) {
                 std::fprintf(stderr, "tavrin: the template %s cannot be brought up to date in %s (%s)\n",
-                             name.c_str(), to.c_str(), ec.message().c_str());
-                fs::remove(fresh, ec);
+                             name.c_str(), to.c_str(), put.message().c_str());
                 continue;
             }
             ++n;
             continue;
         }
-        if (!fs::copy_file(e->path(), target, ec) || ec) {
+        if ((ec = put_whole(e->path(), target))) {
             std::fprintf(stderr, "tavrin: the template %s cannot be copied into %s (%s)\n",
                          name.c_str(), to.c_str(), ec.message().c_str());
             continue;

@@ -1,6 +1,7 @@
 // The automatic daily backup's clock.
 #include "platform/server/auto_backup_clock.h"
 
+#include "platform/db/value.h"
 #include "platform/rt/text.h"
 
 namespace server {
@@ -52,14 +53,22 @@ ClockSettings clock_settings(db::Connection& c) {
 
 }  // namespace
 
-bool AutoBackupClock::done_on(db::Connection& c, const rt::Date& day) {
-    auto rs = c.read("select * from backup_coun where date >= ?", rt::format_date(day, "yyyy/mm/dd"));
-    const bool done = !rs.eof();
+CounterDays counter_days(db::Connection& c, const rt::Date& today) {
+    // every row, each date read as what it is: another tool's "2026-12-19"
+    // or "19/12/2026" sorts before the program's "2026/12/12" as text
+    CounterDays days;
+    auto rs = c.read("select date from backup_coun");
+    for (; !rs.eof(); rs.move_next()) {
+        const std::optional<rt::Date> day = db::stored_date(rs.field("date"));
+        if (!day) continue;  // no day (--check names it)
+        if (*day == today) days.today = true;
+        else if (today < *day && (!days.ahead || *days.ahead < *day)) days.ahead = *day;
+    }
     rs.close();
-    return done;
+    return days;
 }
 
-AutoBackupDue AutoBackupClock::due(db::Connection& c, const rt::DateTime& now) const {
+AutoBackupDue AutoBackupClock::due(db::Connection& c, const rt::DateTime& now) {
     AutoBackupDue due;
     const ClockSettings s = clock_settings(c);
     if (!s.found || !s.time_set) return due;  // nothing to wait for
@@ -69,23 +78,29 @@ AutoBackupDue AutoBackupClock::due(db::Connection& c, const rt::DateTime& now) c
         return due;
     }
     due.at = s.at;
-    if (done_on(c, now.date)) return due;
     due.step = AutoBackupStep::Wait;
     if (now.time < *s.at) return due;
+    if (done_day_ == now.date) return due;
     if (retry_at_ && now < *retry_at_) return due;
     if (!s.on) {
-        due.step = AutoBackupStep::Stop;
+        due.step = AutoBackupStep::Off;
+        return due;
+    }
+    const CounterDays days = counter_days(c, now.date);
+    if (days.today) {
+        done_day_ = now.date;
         return due;
     }
     due.step = AutoBackupStep::BackUp;
     due.job = AutoBackup{s.folder1, s.kept, rt::format_time(*s.at, "hh:mm:ss"), "", now, s.folder2};
+    due.ahead = days.ahead;
     return due;
 }
 
-std::optional<rt::DateTime> AutoBackupClock::next_due(db::Connection& c, const rt::DateTime& now) const {
+std::optional<rt::DateTime> AutoBackupClock::next_due(db::Connection& c, const rt::DateTime& now) {
     const ClockSettings s = clock_settings(c);
     if (!s.found || !s.at || !s.on) return std::nullopt;
-    if (done_on(c, now.date)) return rt::DateTime{now.date.add_days(1), *s.at};
+    if (done_day_ == now.date || done_on(c, now.date)) return rt::DateTime{now.date.add_days(1), *s.at};
     const rt::DateTime today{now.date, *s.at};
     if (retry_at_ && *retry_at_ > today && *retry_at_ > now) return retry_at_;
     return today < now ? now : today;
@@ -96,10 +111,15 @@ Outcome AutoBackupClock::run(db::Connection& c, const AutoBackupDue& due, const 
     AutoBackup job = due.job;
     job.username = user;
     job.tick = now;
+    // paused until the copy is known made: a try that raises is not made
+    // again at the next tick
+    retry_at_ = seconds_after(now, kRetryPauseSeconds);
     LastRun run{now, auto_backup(c, job)};
-    // the day is not done without a copy: tried again after a pause
-    if (run.made()) retry_at_.reset();
-    else retry_at_ = seconds_after(now, kRetryPauseSeconds);
+    // the day is not done without a copy: tried again after the pause
+    if (run.made()) {
+        retry_at_.reset();
+        done_day_ = now.date;
+    }
     last_ = run;
     return run.outcome;
 }

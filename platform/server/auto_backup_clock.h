@@ -8,15 +8,22 @@
 // From the shop's newest backup settings (`setting_backup`: `auto_time`,
 // `Auto_bak`, `Auto_file`, `Backup1`, `Backup2`) and its counter rows
 // (`backup_coun`, one a day made):
-// - no settings, no time set, or a day already counted: nothing to wait
-//   for (Stop);
+// - no settings, no time set, or the option off at the time: nothing is
+//   made (Off);
 // - a time stored that is no time ("noon", written by another tool):
 //   UnreadableTime, the stored text given;
-// - before the time, or within the pause after a day's failed try: Wait;
-// - at or after it, the option off: Stop; on: BackUp, with the backup to
-//   make (auto_backup, backup.h).
-// A backup that made no copy at all leaves the day open: it is tried again
-// five minutes later.
+// - before the time, with today's backup made (a counter row of today),
+//   or within the pause after a day's failed try: Wait;
+// - at or after it, the option on, no counter row of today: BackUp, with
+//   the backup to make (auto_backup, backup.h).
+// Nothing here stops: a day that is done waits for the next day's time, so
+// a program left running makes a backup every day. A day counts as done
+// only by a counter row of that day, its date read as the program reads
+// every stored date (db::stored_date: another tool's "2026-12-19" or
+// "19/12/2026" too); a row dated after today (the PC's clock was ahead
+// once) is no day done: it is given with today's backup (`ahead`) for the
+// main window to say. A backup that made no copy at all leaves the day
+// open: it is tried again five minutes later.
 #include <optional>
 #include <string>
 
@@ -26,14 +33,23 @@
 
 namespace server {
 
-enum class AutoBackupStep { Stop, UnreadableTime, Wait, BackUp };
+enum class AutoBackupStep { Off, UnreadableTime, Wait, BackUp };
 
 struct AutoBackupDue {
-    AutoBackupStep step = AutoBackupStep::Stop;
+    AutoBackupStep step = AutoBackupStep::Off;
     std::optional<rt::Time> at;   // the time set, where one is
     std::string stored_time;      // the time as stored (for UnreadableTime)
     AutoBackup job;               // for BackUp: the backup to make (its user filled by run)
+    std::optional<rt::Date> ahead;  // for BackUp: the latest counter row dated after today
 };
+
+// The days of the counter rows as the clock needs them around `today`:
+// whether one is of that day, and the latest dated after it.
+struct CounterDays {
+    bool today = false;
+    std::optional<rt::Date> ahead;
+};
+CounterDays counter_days(db::Connection& c, const rt::Date& today);
 
 class AutoBackupClock {
 public:
@@ -41,14 +57,14 @@ public:
     static constexpr int kRetryPauseSeconds = 5 * 60;
 
     // What is due at `now`. A read that fails raises.
-    AutoBackupDue due(db::Connection& c, const rt::DateTime& now) const;
+    AutoBackupDue due(db::Connection& c, const rt::DateTime& now);
     // When the next automatic backup is due, seen at `now`: today at the
     // time set (or at the end of a pause after a failed try), tomorrow at
     // it where today's is done; none where none will be made (no settings,
     // no time, the option off).
-    std::optional<rt::DateTime> next_due(db::Connection& c, const rt::DateTime& now) const;
-    // Whether a backup was made today (a counter row of today or later).
-    static bool done_on(db::Connection& c, const rt::Date& day);
+    std::optional<rt::DateTime> next_due(db::Connection& c, const rt::DateTime& now);
+    // Whether a backup was made on `day` (a counter row of that day).
+    static bool done_on(db::Connection& c, const rt::Date& day) { return counter_days(c, day).today; }
 
     // Makes the backup `due` names, as `user`, at its moment `now`, and
     // notes it: a try that made no copy anywhere pauses the clock.
@@ -67,6 +83,9 @@ public:
 private:
     std::optional<LastRun> last_;
     std::optional<rt::DateTime> retry_at_;
+    // the last day known done (by a backup made here, or a counter row of
+    // it): that day's ticks read the counter no more
+    std::optional<rt::Date> done_day_;
 };
 
 }  // namespace server

@@ -60,7 +60,8 @@ TEST_F(AutoBackup, TheMainWindowsOpeningRemovesWhatAKilledBackupLeft) {
 
 // Twelve backups made on earlier days, the last five files still there;
 // kept count 5. Before the set time nothing happens; at it, 13.dat is made
-// from the counter row written for it, logged, and 8.dat drops out.
+// from the counter row written for it, logged, and 8.dat drops out. The
+// day done, the clock goes on to the next day's time.
 TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     Options o = options();
     o.auto_file = "5";
@@ -85,16 +86,59 @@ TEST_F(AutoBackup, AtItsTimeMakesTheNumberedFileLogsItAndDropsTheOldest) {
     EXPECT_TRUE(main().labmessage.Visible());
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_TRUE(main().timpb.Enabled());
-    EXPECT_FALSE(main().timbackup.Enabled());
+    EXPECT_TRUE(main().timbackup.Enabled());
     // (the backup window is not loaded for it)
     EXPECT_FALSE(frmbackup_loaded());
     EXPECT_TRUE(boxes().empty());
 
-    // the day is done: switched on again, the timer stops at its first tick
-    main().timbackup.setEnabled(true);
-    tick_at(15, 0, 0);
-    EXPECT_FALSE(main().timbackup.Enabled());
+    // the day is done: later ticks make nothing more
+    ASSERT_TRUE(tick_at(15, 0, 0));
+    EXPECT_TRUE(main().timbackup.Enabled());
     EXPECT_EQ(count("backup_coun"), 13);
+}
+
+// A program left running from the 19th on makes each day's backup at its
+// time, without anything turning its clock on again. A counter row dated
+// the 24th (the PC's clock was ahead once, then set right) counts no day
+// done: each day's backup is made, and the main window says that row's
+// date and the PC's clock, kept until seen.
+TEST_F(AutoBackup, ALeftRunningProgramBacksUpEveryDayAtItsTime) {
+    save_options(options());
+    main().Show();
+    settle();
+    ui::clear_shown_boxes();  // its load's own (the printer warning)
+    database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/24')");
+    for (int day = 19; day <= 21; ++day) {
+        SCOPED_TRACE(day);
+        rt::set_clock(rt::DateTime{{2026, 12, day}, {11, 0, 0}});
+        ASSERT_TRUE(tick(main(), "timbackup"));
+        rt::set_clock(rt::DateTime{{2026, 12, day}, {12, 0, 20}});
+        ASSERT_TRUE(tick(main(), "timbackup"));
+        ASSERT_TRUE(tick(main(), "timbackup"));  // (once)
+        const std::string file = std::to_string(day - 17) + ".dat";
+        EXPECT_TRUE(exists(bak1_ + "/" + file)) << file;
+        EXPECT_EQ(probe_rows(bak1_ + "/" + file), probe_);
+        EXPECT_EQ(value("select date from backup_coun where srno = " + std::to_string(day - 17)),
+                  "2026/12/" + std::to_string(day));
+        const std::string said = "Backup completely. An automatic backup is dated 24/12/2026, later than this "
+                                 "PC's clock says it is now (" + std::to_string(day) +
+                                 "/12/2026 12:00:20): check the PC's date and time";
+        EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: " + said);
+        EXPECT_EQ(unseen_backup_message(),
+                  "The automatic backup of " + std::to_string(day) + "/12/2026 at 12:00:00 was not seen: " + said);
+        click(main().labmessage);
+    }
+    EXPECT_EQ(count("backup_coun"), 4);
+    EXPECT_EQ(count("backup_d"), 3);
+    EXPECT_TRUE(main().timbackup.Enabled());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+
+    // that row gone, the next day's is clean
+    database::conn().exec("DELETE FROM backup_coun WHERE date = '2026/12/24'");
+    rt::set_clock(rt::DateTime{{2026, 12, 22}, {12, 0, 20}});
+    ASSERT_TRUE(tick(main(), "timbackup"));
+    EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
+    EXPECT_TRUE(exists(bak1_ + "/5.dat"));
 }
 
 // The folder is the one saved last, also when the manual backup window was
@@ -122,21 +166,21 @@ TEST_F(AutoBackup, LateStartMakesTheFirstFileAndCountZeroKeepsEverything) {
     EXPECT_EQ(value("select bbb from backup_coun"), "15:30:00");
 }
 
-// The ends of the wait that make no backup.
-TEST_F(AutoBackup, StopsWithoutBackup) {
+// The ticks that make no backup; the clock goes on (settings saved later
+// are read at the next tick).
+TEST_F(AutoBackup, MakesNoBackupWithoutItsSettingsOrWithTheDayDone) {
     struct Case {
         const char* what;
         bool options;
         const char* auto_bak;
         const char* done_on;  // a counter row of this day, or ""
         int hour;             // the tick's hour
-        bool timer_after;
     } cases[] = {
-        {"no options stored", false, "1 - Yes", "", 12, false},
-        {"option off, before the time", true, "2 - No", "", 11, true},
-        {"option off, at the time", true, "2 - No", "", 12, false},
-        {"done today already", true, "1 - Yes", "2026/12/12", 8, false},
-        {"done on a later day", true, "1 - Yes", "2026/12/13", 8, false},
+        {"no options stored", false, "1 - Yes", "", 12},
+        {"option off, before the time", true, "2 - No", "", 11},
+        {"option off, at the time", true, "2 - No", "", 12},
+        {"done today already", true, "1 - Yes", "2026/12/12", 13},
+        {"done today, written by another tool", true, "1 - Yes", "12/12/2026 07:00:00", 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,9 +192,9 @@ TEST_F(AutoBackup, StopsWithoutBackup) {
             save_options(o);
         }
         if (*c.done_on) database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('07:00:00', ?)", c.done_on);
-        main().timbackup.setEnabled(true);
+        main().backup_clock = {};  // (as at a start: the day done is not known yet)
         tick_at(c.hour, 0, 0);
-        EXPECT_EQ(main().timbackup.Enabled(), c.timer_after);
+        EXPECT_TRUE(main().timbackup.Enabled());
         EXPECT_TRUE(names(bak1_).empty());
         EXPECT_EQ(count("backup_d"), 0);
         EXPECT_FALSE(main().labmessage.Visible());
@@ -188,7 +232,7 @@ TEST_F(AutoBackup, MissingFolderMakesNothingSaysSoAndIsTriedAgain) {
     EXPECT_EQ(probe_rows(gone + "/1.dat"), probe_);
     EXPECT_EQ(value("select bbb || ' ' || date from backup_coun"), "12:05:00 2026/12/12");
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
-    EXPECT_FALSE(main().timbackup.Enabled());
+    EXPECT_TRUE(main().timbackup.Enabled());
     EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
@@ -265,13 +309,11 @@ TEST_F(AutoBackup, AFailureStaysSaidUntilSeenAndAtTheNextStart) {
     EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: Backup folder 1 " + usb.mount_point() + away +
                                                ": backed up in folder 2 only. " + ways(usb.mount_point()));
     EXPECT_TRUE(whole());
-    EXPECT_FALSE(main().timbackup.Enabled());  // the day is done
     EXPECT_NE(unseen_backup_message(), "");
 
     // the next day both disks there: done cleanly, nothing left unseen
     usb.mount();
     rt::set_clock(rt::DateTime{{2026, 12, 13}, {12, 0, 0}});
-    main().timbackup.setEnabled(true);
     ASSERT_TRUE(tick(main(), "timbackup"));
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_EQ(unseen_backup_message(), "");
@@ -293,7 +335,6 @@ TEST_F(AutoBackup, AFirstFolderOnTheDatabasesDiskSendsTheBackupToTheSecondToo) {
     const std::string words = "Backed up in folders 1 and 2, folder 1 on the same disk as the shop's database";
     EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: " + words);
     EXPECT_EQ(unseen_backup_message(), "The automatic backup of 12/12/2026 at 12:00:00 was not seen: " + words);
-    EXPECT_FALSE(main().timbackup.Enabled());  // the day is done
 }
 
 // A note of an unseen backup that cannot be read (cut, or garbled) is set
@@ -342,9 +383,9 @@ TEST_F(AutoBackup, FailedCopyLeavesNoFileAndNoCounterRow) {
 }
 
 // A stored time the clock cannot read (another tool wrote it) is said once
-// in plain words and the clock stops, as with no time: no box at every tick,
-// nothing written.
-TEST_F(AutoBackup, UnreadableTimeIsSaidOnceAndTheClockStops) {
+// in plain words, and nothing is made, as with no time: no box at every
+// tick, nothing written; another time that cannot be read is said again.
+TEST_F(AutoBackup, UnreadableTimeIsSaidOnce) {
     Options o = options();
     o.auto_time = "noon";
     save_options(o);
@@ -352,8 +393,8 @@ TEST_F(AutoBackup, UnreadableTimeIsSaidOnceAndTheClockStops) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "Backup");
     EXPECT_NE(boxes()[0].text.find("\"noon\" cannot be read as a time"), std::string::npos) << boxes()[0].text;
-    EXPECT_FALSE(main().timbackup.Enabled());
-    EXPECT_FALSE(tick_at(12, 0, 1));  // no tick, no second box
+    EXPECT_TRUE(main().timbackup.Enabled());
+    EXPECT_TRUE(tick_at(12, 0, 1));  // no second box
     EXPECT_EQ(boxes().size(), 1u);
     // the clock started again (as after the settings window): the same
     // time is not said again, another one is
@@ -362,7 +403,6 @@ TEST_F(AutoBackup, UnreadableTimeIsSaidOnceAndTheClockStops) {
     EXPECT_EQ(boxes().size(), 1u);
     o.auto_time = "half past";
     save_options(o);
-    main().timbackup.setEnabled(true);
     tick_at(12, 0, 3);
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_NE(boxes()[1].text.find("\"half past\""), std::string::npos) << boxes()[1].text;

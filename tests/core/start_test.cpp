@@ -849,14 +849,16 @@ TEST_F(LoginTest, EmptyUserTableLeavesTheNameEmptyAndEveryAttemptSaysNoData) {
 TEST_F(LoginTest, RightPasswordWritesTheInRowAndHandsTheStoredNameToTheMainWindow) {
     add_user("Admin", "Secret1");
     FRMLOGIN();
-    // the window was loaded before midnight; the user logs in after it
-    rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 5, 9}});
+    // the window was loaded before midnight, its clock last ticked at
+    // 00:05:08; the user logs in a moment later: stamped with the press
+    rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 5, 8}});
     tick(FRMLOGIN(), "tt");
+    rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 5, 9}});
     FRMLOGIN().cmbusername.setText("admin");  // typed in another case than stored
     type(login_window().txtpassword, "Secret1");
     enter(login_window());
     EXPECT_EQ(column("select username || '|' || in_out || '|' || [date] || '|' || [time] from in_out"),
-              (std::vector<std::string>{"admin|in|2026/12/12|00:05:09"}));
+              (std::vector<std::string>{"admin|in|2026/12/13|00:05:09"}));
     ASSERT_TRUE(frmmen_loaded());
     EXPECT_TRUE(frmmen().Visible());
     EXPECT_EQ(frmmen().labusername.Caption(), "Admin");

@@ -1244,6 +1244,8 @@ TEST_F(Data, AConnectionThatCannotBeMadeSureOfIsOpenedAgain) {
 // The program hashes at libsodium's interactive cost; the Debug tree's tests
 // at its lowest (tests/support/main.cpp). A hash names its own cost, so each
 // verifies whichever cost is in force, and a wrong password fails under both.
+// (The cost the program keeps when nothing lowers it is read from a shop
+// tavrin-setup made: tests/install/installed-run.sh.)
 TEST(Password, TheProgramsCostIsInteractiveAndAHashOfEitherCostVerifies) {
     struct Restore {
         db::PasswordCost was = db::password_cost();

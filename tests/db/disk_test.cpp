@@ -142,6 +142,7 @@ TEST_F(DiskAwayTest, ARememberedLineIsReadAsTheFolderItNames) {
     const std::string mount = fs::weakly_canonical(usb.mount_point()).string();
     for (const std::string& line : {mount + "\r", mount + "/", mount + "/\r", mount + " ", mount + "//"}) {
         SCOPED_TRACE(line);
+        fs::remove(db::disk_memory_file());  // (taken over at each first read)
         { std::ofstream(db::older_disks_file()) << "/srv/other\n" << line << "\n"; }
         EXPECT_EQ(away_at(usb.mount_point() + "/shop/data"), mount);
         EXPECT_EQ(db::remembered_disks(), (std::vector<std::string>{"/srv/other", mount}));
@@ -215,32 +216,34 @@ void write_text(const std::string& path, const std::string& text) { std::ofstrea
 
 }  // namespace
 
-// The two files of an older version are taken over by the first change:
+// The two files of an older version are taken over by the first read:
 // every disk and backup folder they remembered is in the one memory, which
-// is whole (a first and an end line), and they are gone; until that change
-// they are read as the memory.
-TEST_F(DiskAwayTest, TheOlderFilesAreTakenOverWhole) {
-    write_text(db::older_disks_file(), "/media/old\n/srv/b/\r\n");
-    write_text(db::older_backup_disks_file(), "2049 1 /media/old/backups\n77 0 /srv/plain folder\nnot a line\n");
+// is whole (a first and an end line), so the file a message names as
+// remembering a disk is there. They are left as they were, for an older
+// version run again on this home; changed after, they are not read over
+// the memory.
+TEST_F(DiskAwayTest, TheOlderFilesAreTakenOverWholeAndLeftAsTheyWere) {
+    const std::string disks = "/media/old\n/srv/b/\r\n";
+    const std::string backups = "2049 1 /media/old/backups\n77 0 /srv/plain folder\nnot a line\n";
+    write_text(db::older_disks_file(), disks);
+    write_text(db::older_backup_disks_file(), backups);
     const db::DiskMemory before = db::disk_memory();
     EXPECT_EQ(before.disks, (std::vector<std::string>{"/media/old", "/srv/b"}));
     ASSERT_EQ(before.backup_folders.size(), 2u);
-    EXPECT_TRUE(fs::exists(db::older_disks_file()));
-    EXPECT_FALSE(fs::exists(db::disk_memory_file()));
+    EXPECT_EQ(before.backup_folders[1], (db::BackupFolderSeen{"/srv/plain folder", 77, false, ""}));
+    const std::string text = read_text(db::disk_memory_file());
+    EXPECT_EQ(text.rfind("tavrin disk memory 1\n", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 4), "end\n") << text;
+    EXPECT_EQ(db::disk_memory_trouble(), "");
 
     StandInDisk usb(dir_.file("media/usb"));
     EXPECT_FALSE(db::use_folder(usb.mount_point()));
     const db::DiskMemory after = db::disk_memory();
     EXPECT_EQ(after.disks, (std::vector<std::string>{"/media/old", "/srv/b", canonical(usb.mount_point())}));
     EXPECT_EQ(after.backup_folders, before.backup_folders);
-    EXPECT_EQ(after.backup_folders[1], (db::BackupFolderSeen{"/srv/plain folder", 77, false, ""}));
-    EXPECT_FALSE(fs::exists(db::older_disks_file()));
-    EXPECT_FALSE(fs::exists(db::older_backup_disks_file()));
-    const std::string text = read_text(db::disk_memory_file());
-    EXPECT_EQ(text.rfind("tavrin disk memory 1\n", 0), 0u) << text;
-    EXPECT_EQ(text.substr(text.size() - 4), "end\n") << text;
-    EXPECT_EQ(db::disk_memory_trouble(), "");
-    // an older file that turns up again is not read over the memory
+    EXPECT_EQ(read_text(db::older_disks_file()), disks);
+    EXPECT_EQ(read_text(db::older_backup_disks_file()), backups);
+    // an older file changed again is not read over the memory
     write_text(db::older_disks_file(), "/media/stale\n");
     EXPECT_EQ(db::disk_memory().disks, after.disks);
 }

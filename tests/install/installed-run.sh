@@ -64,6 +64,14 @@ fi
 "${hide[@]}" "$p/bin/tavrin-setup" --if-missing > setup.out 2>&1 || { cat setup.out; fail "tavrin-setup failed"; }
 [ "$(sqlite3 "$TAVRIN_ROOT/data/tavrin.db" 'PRAGMA user_version')" = 999 ] ||
   fail "the database was not built from the installed schema"
+# Admin's password hashed at the program's own cost, libsodium's interactive
+# one (64 MiB, two passes): the test programs of the Debug tree hash at the
+# lowest, so only a program run as it ships shows the cost it keeps
+hash=$(sqlite3 "$TAVRIN_ROOT/data/tavrin.db" "SELECT password FROM setting_username WHERE username = 'Admin'")
+case $hash in
+  '$argon2id$v=19$m=65536,t=2,p=1$'*) ;;
+  *) fail "tavrin-setup hashed Admin's password at $(printf '%s' "$hash" | cut -d'$' -f2-4), not m=65536,t=2,p=1" ;;
+esac
 out=$("${hide[@]}" timeout 60 "$p/bin/tavrin" --until-login 2>&1) || { echo "$out"; fail "tavrin did not reach its login"; }
 echo "$out" | grep -q '^login ' || { echo "$out"; fail "tavrin did not report its login"; }
 grep -q '^# installed marker' "$TAVRIN_ROOT/Report/seles.tpl" || fail "the templates were not copied from the installed folder"

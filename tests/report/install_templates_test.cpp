@@ -49,6 +49,10 @@ TEST(InstallTemplates, CopiesWhatTheShopLacksAndKeepsItsOwn) {
     EXPECT_EQ(report::install_templates(shipped.string()), 1);
     EXPECT_EQ(read(dir.file("shop/Report/seles.tpl")), "the shop's own\n");
     EXPECT_EQ(read(dir.file("shop/Report/receipt.inc")), "shipped\n");
+    // each copied beside its place and put there whole: nothing else left
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.file("shop/Report"))) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"receipt.inc", "seles.tpl"}));
 }
 
 // A report folder that cannot be made, or shipped templates that cannot be

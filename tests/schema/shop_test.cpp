@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1253,6 +1257,59 @@ TEST_F(SetupCommand, ARestoreOntoADiskThatIsAwayIsRefusedUnlessTheShopMovesOnPur
     EXPECT_EQ(run({"--restore", backup, "--new-disk", "x"}), 2);
 }
 
+// A shop on a disk of its own, in a folder there, the disk away: a move to
+// another disk whose backup is refused (no backup, not a database, not a
+// shop's, a newer program's) ends with status 1 and leaves the memory of
+// the disks and the empty mount point as they were, so the shop is still
+// said to be on a disk that is not mounted. A sound backup still moves it.
+TEST_F(SetupCommand, ARefusedMoveToAnotherDiskChangesNothing) {
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string backup = dir_.file("backup.dat");
+    db::copy_database(db_file(), backup);
+    testing_support::StandInDisk disk(dir_.file("usb"));
+    const std::string file = disk.mount_point() + "/data/tavrin.db";
+    fs::create_directories(disk.mount_point() + "/data");
+    fs::rename(db_file(), file);
+    db::register_dsn(dir_.file("odbc.ini"), "tavrin", file);
+    ASSERT_EQ(run({"--if-missing"}), 0) << err_.str();  // the shop used on its disk: remembered
+    disk.unmount();
+    const std::string memory = read_file(db::disks_file());
+    ASSERT_NE(memory.find(fs::weakly_canonical(disk.mount_point()).string()), std::string::npos) << memory;
+    { std::ofstream(dir_.file("junk.dat")) << "no database at all"; }
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(dir_.file("notes.dat").c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "CREATE TABLE notes (t TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        db::copy_database(backup, dir_.file("newer.dat"));
+        ASSERT_EQ(sqlite3_open(dir_.file("newer.dat").c_str(), &h), SQLITE_OK);
+        sqlite3_exec(h, "PRAGMA user_version = 999", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {dir_.file("gone.dat"), "no such backup"},
+        {dir_.file("junk.dat"), "does not open as a sound database"},
+        {dir_.file("notes.dat"), "is not a shop database"},
+        {dir_.file("newer.dat"), "of a newer tavrin program"},
+    };
+    for (const auto& [refused, said] : cases) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(run({"--restore", refused, "--new-disk"}), 1);
+        EXPECT_NE(err_.str().find(said), std::string::npos) << err_.str();
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(read_file(db::disks_file()), memory);
+        EXPECT_TRUE(fs::is_empty(disk.mount_point()));
+        EXPECT_EQ(run({"--check"}), 2);
+        EXPECT_NE(err_.str().find("is on a disk that is not mounted"), std::string::npos) << err_.str();
+    }
+    ASSERT_EQ(run({"--restore", backup, "--new-disk"}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(read_file(db::disks_file()).find(fs::weakly_canonical(disk.mount_point()).string()),
+              std::string::npos);
+    EXPECT_EQ(run({"--check"}), 0) << err_.str();
+}
+
 // A disk the program does not know (mounted by hand, its memory lost) that
 // is away: its mount point is an empty folder, and the shop's folder under
 // it is not there. No command makes that folder: each names it with the
@@ -1480,6 +1537,78 @@ TEST_F(SetupCommand, AMemoryOfTheDisksThatCannotBeKeptIsSaidAndTheCommandGoesOn)
     fs::remove_all(db::disks_file());
     EXPECT_EQ(run({"--check"}), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
+}
+
+// A memory of the disks that is there but cannot be written (its home disk
+// full, the file marked unchangeable) is found by --check, which tries to
+// keep it as it is: said with the fix, status 1, the memory as it was.
+// The home is a small tmpfs the test mounts, the mark set by the test
+// (root only).
+TEST_F(SetupCommand, CheckSaysAMemoryOfTheDisksThatCannotBeWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a disk of its own";
+    ScopedEnv pw("TAVRIN_ADMIN_PASSWORD", std::string("counter-42"));
+    ASSERT_EQ(run({}), 0) << err_.str();
+    const std::string home = dir_.file("home");
+    fs::create_directory(home);
+    if (mount("tavrin-test", home.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "no tmpfs to mount here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{home};
+    fs::copy_file(dir_.file("odbc.ini"), home + "/odbc.ini");
+    ScopedEnv ini("ODBCINI", home + "/odbc.ini");
+    ASSERT_TRUE(db::change_disk_memory([](db::DiskMemory& m) { m.disks = {"/media/usb"}; }));
+    const std::string file = db::disks_file(), memory = read_file(file);
+    const std::string cannot = "tavrin-setup: The program cannot keep its memory of the disks the shop's folders are "
+                               "on, " + file + ": it cannot be written: ";
+    // the flag the system keeps a file from being changed by
+    const auto mark = [](const std::string& path, bool on) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) ::close(fd);
+        return done;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> fault, mend;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"its home disk full",
+         [&] {
+             std::ofstream filler(home + "/filler", std::ios::binary);
+             const std::string block(4096, 'x');
+             while (filler.write(block.data(), block.size())) {
+             }
+             return true;
+         },
+         [&] { return fs::remove(home + "/filler"); },
+         cannot + "its disk (mounted at " + home + ") is full. Make room on that disk"},
+        {"marked unchangeable", [&] { return mark(file, true); }, [&] { return mark(file, false); },
+         cannot + file + " is marked unchangeable (lsattr " + file + " shows an i or an a). Let it be changed (sudo "
+                  "chattr -i -a " + file + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.fault()) {
+            ADD_FAILURE() << "the fault could not be made here";
+            continue;
+        }
+        EXPECT_EQ(run({"--check"}), 1);
+        EXPECT_NE(err_.str().find(c.said + ". Until then a disk that is not mounted may be taken for an empty "
+                                           "folder of this PC's own disk; the shop goes on.\n"),
+                  std::string::npos)
+            << err_.str();
+        EXPECT_NE(out_.str().find("every stored figure is within bounds"), std::string::npos);
+        ASSERT_TRUE(c.mend());
+        EXPECT_EQ(read_file(file), memory);
+        EXPECT_EQ(run({"--check"}), 0) << err_.str();
+        EXPECT_EQ(err_.str(), "");
+        EXPECT_EQ(read_file(file), memory);
+    }
 }
 
 // Set-up on a shop of another user (run as root, the commands take the

@@ -2,6 +2,7 @@
 // next backup is, and where the last one went, read from the shop's backup
 // settings and its counter rows, the times compared as values.
 #include <filesystem>
+#include <optional>
 
 #include "backup_fixture.h"
 #include "platform/server/auto_backup_clock.h"
@@ -26,13 +27,12 @@ void save_clock_settings(const std::string& time, const std::string& option, con
 // The steps of a day: nothing before the time (a time stored without its
 // leading zero read as the time it is), the backup at it, then nothing
 // more that day; the next one due tomorrow at the time. The option off
-// makes none; no settings, no time, or a time that is no time stops the
-// clock.
+// makes none; nor do no settings, no time, or a time that is no time.
 TEST_F(BackupTest, TheClockSaysWhatIsDueAndWhenTheNextBackupIs) {
     using server::AutoBackupStep;
     auto& c = database::conn();
     server::AutoBackupClock clock;
-    EXPECT_EQ(clock.due(c, at_clock(12, 0, 0)).step, AutoBackupStep::Stop);  // no settings
+    EXPECT_EQ(clock.due(c, at_clock(12, 0, 0)).step, AutoBackupStep::Off);  // no settings
     EXPECT_FALSE(clock.next_due(c, at_clock(12, 0, 0)));
 
     save_clock_settings("9:05:00", "1 - Yes", bak1_, bak2_);
@@ -55,13 +55,13 @@ TEST_F(BackupTest, TheClockSaysWhatIsDueAndWhenTheNextBackupIs) {
     EXPECT_EQ(clock.last()->outcome.made, bak1_ + "/1.dat");
     EXPECT_EQ(clock.last()->when, at_clock(10, 0, 0));
     EXPECT_TRUE(server::AutoBackupClock::done_on(c, rt::Date{2026, 12, 12}));
-    EXPECT_EQ(clock.due(c, at_clock(11, 0, 0)).step, AutoBackupStep::Stop);
+    EXPECT_EQ(clock.due(c, at_clock(11, 0, 0)).step, AutoBackupStep::Wait);
     EXPECT_EQ(clock.next_due(c, at_clock(11, 0, 0)), at_clock(9, 5, 0, 13));
     EXPECT_EQ(clock.due(c, at_clock(9, 5, 0, 13)).step, AutoBackupStep::BackUp);
 
     save_clock_settings("9:05:00", "2 - No", bak1_);
     EXPECT_EQ(clock.due(c, at_clock(9, 0, 0, 13)).step, AutoBackupStep::Wait);
-    EXPECT_EQ(clock.due(c, at_clock(9, 5, 0, 13)).step, AutoBackupStep::Stop);
+    EXPECT_EQ(clock.due(c, at_clock(9, 5, 0, 13)).step, AutoBackupStep::Off);
     EXPECT_FALSE(clock.next_due(c, at_clock(9, 0, 0, 13)));
 
     save_clock_settings("noon", "1 - Yes", bak1_);
@@ -69,7 +69,58 @@ TEST_F(BackupTest, TheClockSaysWhatIsDueAndWhenTheNextBackupIs) {
     EXPECT_EQ(due.step, AutoBackupStep::UnreadableTime);
     EXPECT_EQ(due.stored_time, "noon");
     save_clock_settings(" ", "1 - Yes", bak1_);
-    EXPECT_EQ(clock.due(c, at_clock(12, 0, 0, 13)).step, AutoBackupStep::Stop);
+    EXPECT_EQ(clock.due(c, at_clock(12, 0, 0, 13)).step, AutoBackupStep::Off);
+}
+
+// A day is done only by a counter row of that day, its date read as the
+// program reads every stored date (another tool's forms, a time after it);
+// a row dated after today counts no day done and is handed on with the
+// day's backup. One clock left running makes a backup every day.
+TEST_F(BackupTest, OnlyARowOfTheDayCountsItDoneAndALaterOneIsHandedOn) {
+    using server::AutoBackupStep;
+    auto& c = database::conn();
+    save_clock_settings("12:00:00", "1 - Yes", bak1_);
+    struct Case {
+        const char* stored;  // the counter row's date as another tool may store it
+        bool done;           // the 19th is done by it
+        std::optional<rt::Date> ahead;
+    };
+    const Case cases[] = {
+        {"2026/12/19", true, {}},
+        {"2026-12-19", true, {}},
+        {"19/12/2026", true, {}},
+        {"2026-12-19 08:30:00", true, {}},
+        {"2026/12/18", false, {}},
+        {"2026/12/24", false, rt::Date{2026, 12, 24}},
+        {"24/12/2026 09:00", false, rt::Date{2026, 12, 24}},
+        {"tuesday", false, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored);
+        c.exec("DELETE FROM backup_coun");
+        c.exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', ?)", k.stored);
+        server::AutoBackupClock clock;
+        EXPECT_EQ(server::AutoBackupClock::done_on(c, rt::Date{2026, 12, 19}), k.done);
+        const server::AutoBackupDue due = clock.due(c, at_clock(12, 0, 0, 19));
+        EXPECT_EQ(due.step, k.done ? AutoBackupStep::Wait : AutoBackupStep::BackUp);
+        EXPECT_EQ(due.ahead, k.ahead);
+    }
+
+    c.exec("DELETE FROM backup_coun");
+    c.exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', '2026/12/24')");
+    server::AutoBackupClock clock;
+    for (int day = 19; day <= 21; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(clock.due(c, at_clock(11, 59, 59, day)).step, AutoBackupStep::Wait);
+        const server::AutoBackupDue due = clock.due(c, at_clock(12, 0, 20, day));
+        ASSERT_EQ(due.step, AutoBackupStep::BackUp);
+        const server::Outcome out = clock.run(c, due, "Admin", at_clock(12, 0, 20, day));
+        EXPECT_TRUE(out.done);
+        EXPECT_TRUE(fs::exists(out.made)) << out.made;
+        EXPECT_EQ(clock.due(c, at_clock(23, 59, 59, day)).step, AutoBackupStep::Wait);
+        EXPECT_EQ(clock.next_due(c, at_clock(23, 59, 59, day)), at_clock(12, 0, 0, day + 1));
+    }
+    EXPECT_EQ(c.scalar("select count(*) from backup_coun").integer(), 4);
 }
 
 // A day's try that made no copy anywhere leaves the day open and pauses
