@@ -25,12 +25,16 @@ std::optional<When> place_in_history(const db::Recordset& rs, int kind) {
 // What item `code`'s delivery batches held just before the moment `sale`,
 // by srno: each purchase line's units into its batch (a purchase's lines of
 // the item matched in order to its batches), less what the sales before
-// took (by their draw rows where they have them, else the oldest batch
-// first, as a sale takes them) and what went back to suppliers (the oldest
-// of the purchase's batches first). None where that cannot be told: a
-// purchase line without its batch, a figure no number, a row whose date or
-// time cannot be read, a customer's return before the sale (where its
-// units went is not known).
+// took, each the oldest batch first, as a sale takes them, and what went
+// back to suppliers (the oldest of the purchase's batches first). A sale's
+// draw rows are not read here: a sale's own record is that very draw, and
+// an older sale's record rebuilt by weights says where its units go home,
+// not which batches they left (its units on none, batch 0, or on batches
+// that hold its share by value), so that reading it would make an older
+// sale's history hang on which older sale of the item came back first.
+// None where that cannot be told: a purchase line without its batch, a
+// figure no number, a row whose date or time cannot be read, a customer's
+// return before the sale (where its units went is not known).
 struct Held {
     std::string purchase;  // key
     Currency qty, unit;
@@ -46,9 +50,8 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
     }
     struct Event {
         When when;
-        std::string number;  // the purchase, or the invoice
+        std::string number;  // the purchase (a delivery's, or a supplier return's)
         std::optional<Currency> qty;
-        std::int64_t line_no = 0;
     };
     std::vector<Event> events;
     {
@@ -62,15 +65,11 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
         }
     }
     {
-        auto rs = c.read("select s.srno, s.sales_invoice, s.sale_qty, s.[date], s.[time], "
-                         "(select count(*) from sale_invoice t where t.sales_invoice = s.sales_invoice "
-                         "and t.srno <= s.srno) as line_no from sale_invoice s where s.item = ? ORDER BY s.srno",
-                         code);
+        auto rs = c.read("select srno, sale_qty, [date], [time] from sale_invoice where item = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next()) {
             const auto w = place_in_history(rs, 1);
             if (!w) return std::nullopt;
-            events.push_back({*w, rs.field("sales_invoice").text_or(""), db::figure(rs.field("sale_qty")),
-                              rs.field("line_no").integer()});
+            events.push_back({*w, "", db::figure(rs.field("sale_qty"))});
         }
     }
     {
@@ -90,20 +89,6 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
             events.push_back({*w, rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
         }
     }
-    // the draw rows the sales of the item stored: (invoice, line) -> batch, units
-    std::map<std::pair<std::string, std::int64_t>, std::vector<std::pair<std::optional<std::int64_t>, Currency>>> draws;
-    {
-        auto rs = c.read("select sales_invoice, line_no, batch, qty from sale_draw where item_code = ? ORDER BY srno",
-                         code);
-        for (; !rs.eof(); rs.move_next()) {
-            const auto line = db::figure(rs.field("line_no"));
-            const auto qty = db::figure(rs.field("qty"));
-            if (!line || !qty) continue;
-            const auto batch = db::figure(rs.field("batch"));
-            draws[{stock_item::code_key(rs.field("sales_invoice").text_or("")), line->raw() / 10000}].push_back(
-                {batch ? std::optional<std::int64_t>(batch->raw() / 10000) : std::nullopt, *qty});
-        }
-    }
     std::erase_if(events, [&](const Event& e) { return !(e.when < sale); });
     std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.when < b.when; });
     std::map<std::int64_t, Held> held;
@@ -118,17 +103,6 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
             held[of[next].first] = {number, *e.qty, *of[next].second};
             ++next;
         } else if (e.when.kind == 1) {
-            const auto drew = draws.find({number, e.line_no});
-            Currency sum;
-            if (drew != draws.end())
-                for (const auto& d : drew->second) sum += d.second;
-            if (drew != draws.end() && sum == *e.qty) {
-                for (const auto& [batch, units] : drew->second) {
-                    const auto at = batch ? held.find(*batch) : held.end();
-                    if (at != held.end()) at->second.qty = at->second.qty > units ? at->second.qty - units : Currency();
-                }
-                continue;
-            }
             Currency want = *e.qty;
             for (auto& [srno, h] : held) {
                 if (!(want > Currency())) break;

@@ -2,13 +2,18 @@
 // An older sale's history, read for its record to be rebuilt (see
 // return_cost_rebuild.cpp): for each item of the sale, its deliveries up to
 // the sale, a purchase's lines matched in order to its batches, less what
-// the sales before it drew, by their draw rows or the oldest batch first,
-// and what went back to suppliers; the documents in the order they
+// the sales before it took, each the oldest batch first, as a sale takes
+// them, and what went back to suppliers; the documents in the order they
 // happened, by their stored date and time as what they are, never as a
-// desktop shows them. Not where a customer's return of the item came before
-// the sale, as where its units went is not known, nor where a document of
-// the item has a date or time that cannot be read, as where it stands is
-// not known. A header of return_cost's sources alone.
+// desktop shows them. A sale's draw record, whoever wrote it, changes
+// nothing there: a sale's own record is that very draw, and an older
+// sale's record rebuilt by weights says where its units go home, not which
+// batches they left. So an older sale's record depends on the shop's
+// history, never on which older sale of the item came back first. Not
+// where a customer's return of the item came before the sale, as where its
+// units went is not known, nor where a document of the item has a date or
+// time that cannot be read, as where it stands is not known. A header of
+// return_cost's sources alone.
 #include <compare>
 #include <cstdint>
 #include <map>

@@ -3,6 +3,7 @@
 // against the room it leaves and its stock against its batches, read from
 // the stored rows, and sequences of documents checked after every step
 // (ReturnCost::run).
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "form/domain/database.h"
 #include "form/domain/document_figures.h"
 #include "form/domain/refusal.h"
+#include "form/domain/return_cost.h"
 #include "platform/db/number_bounds.h"
 #include "platform/db/shop.h"
 #include "return_shop.h"
@@ -35,7 +37,14 @@ using return_shop::cur;
 // (hh:mm:ss) on; e: the end of an older sale's case (name): the soap's batches,
 // what the supplier returns stored and what the sales returns gave back,
 // the same as where the case ended under that name before (one sale
-// returned whole and in parts ends alike). After the step the soap's
+// returned whole and in parts ends alike); o: the end of a case of
+// several sales (name): each sale's record (its draw rows: line, the
+// batch's purchase, or "batch 0", or "none", units @ unit cost) and what its
+// returns gave back in all, and the soap's batches (a return's own batch
+// named after the sale that came back into it), in order: as listed (when
+// listed) and the same as where the case ended under that name before (the
+// sales returned in another order or in other parts end alike). After the
+// step the soap's
 // batches stand as listed (when listed), the books balance, no purchase's
 // batches hold more than it leaves room for, the stock is what its batches
 // hold, and tavrin-setup --check passes, or lists what the step's damage left (given
@@ -136,6 +145,39 @@ protected:
         }
         return out;
     }
+    // Where the sales `sale` (by name: invoice) ended, for an 'o' step.
+    Strings order_end(const std::map<std::string, std::string>& sale) {
+        Strings end;
+        std::map<std::string, std::string> name_of;  // by invoice
+        for (const auto& [name, invoice] : sale) {
+            name_of[invoice] = name;
+            for (const auto& r : column("SELECT d.line_no || ' ' || coalesce(b.puchase_code, CASE WHEN d.batch IS "
+                                        "NULL THEN 'none' ELSE 'batch ' || d.batch END) || ' ' || d.qty || ' @ ' || "
+                                        "coalesce(d.unit_cost, 0) FROM sale_draw d LEFT JOIN stock_replas b ON "
+                                        "b.srno = d.batch WHERE d.sales_invoice = '" + invoice + "' ORDER BY d.srno"))
+                end.push_back(name + " drew " + r);
+            end.push_back(name + " given back " +
+                          cur(value("SELECT coalesce(sum(total_cost), 0) FROM sales_rtn_cost WHERE sel_no = '" +
+                                    invoice + "'")).text());
+        }
+        std::map<std::string, Currency> held;  // by batch and unit cost: units
+        const std::string own = return_cost::own_batch_name("");
+        for (const auto& r : column("SELECT puchase_code || '|' || pur_qty || '|' || pur_cost FROM stock_replas "
+                                    "WHERE item_code = '101' ORDER BY srno")) {
+            std::string batch = r.substr(0, r.find('|'));
+            const std::string qty = r.substr(batch.size() + 1, r.rfind('|') - batch.size() - 1);
+            if (batch.compare(0, own.size(), own) == 0)
+                batch = "Rtn of " + name_of[value("SELECT Sold_code FROM seles_return WHERE seles_return_code = '" +
+                                                  batch.substr(own.size()) + "'")];
+            held[batch + " @ " + r.substr(r.rfind('|') + 1)] += cur(qty);
+        }
+        for (const auto& [batch, qty] : held) {
+            const std::string at = batch.substr(batch.find(" @ "));
+            end.push_back(batch.substr(0, batch.size() - at.size()) + " " + qty.text() + at);
+        }
+        return end;
+    }
+
     // Runs each sequence in a shop of its own making, checking after every
     // step what Step says.
     void run(const std::vector<Sequence>& sequences) {
@@ -238,6 +280,17 @@ protected:
                         }
                         break;
                     }
+                    case 'o': {
+                        Strings end = order_end(sale);
+                        if (!s.batches.empty()) {
+                            EXPECT_EQ(end, s.batches);
+                        }
+                        const auto [at, first] = ends.emplace(s.a, end);
+                        if (!first) {
+                            EXPECT_EQ(end, at->second);
+                        }
+                        break;
+                    }
                     case 'g': {
                         const auto profit = profit_of(sale.at(s.a));
                         ASSERT_TRUE(profit);
@@ -251,14 +304,17 @@ protected:
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << e.what();
                 }
-                if (!s.batches.empty()) {
+                if (!s.batches.empty() && s.what != 'o') {
                     EXPECT_EQ(batches("101"), s.batches);
                 }
                 if (s.checked) listed = *s.checked;
                 EXPECT_EQ(books(off), "");
                 EXPECT_EQ(stock_against_batches(), "");
                 EXPECT_EQ(past_room(), "");
-                if (s.what != 'g') {  // a report writes no row of the shop's
+                // a step that writes no row of the shop's (the clock, a report,
+                // a look at where a case ended) leaves what the check lists
+                // as the step before it did
+                if (std::string("dgeo").find(s.what) == std::string::npos || s.checked) {
                     EXPECT_EQ(checked(), listed);
                 }
             }
