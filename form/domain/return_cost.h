@@ -30,22 +30,10 @@
 //
 // - An older sale's record, rebuilt. A sale stored before sales recorded
 //   their draws (a cost row, no draw row) has its record rebuilt once, at
-//   the first return of any of it, and stored as its draw rows, which
-//   every later part then follows as a newer sale's: from its items'
-//   history where the rebuilt draws add up to its cost row to the cent
-//   (each item's deliveries up to the sale, a purchase's lines matched in
-//   order to its batches, less what the sales before it drew, by their
-//   draw rows or the oldest batch first, and what went back to suppliers;
-//   the documents in the order they happened, by their stored date and
-//   time as what they are, never as a desktop shows them; not where a
-//   customer's return of the item came before it, as where its units went
-//   is not known, nor where a document of the item has a date or time that
-//   cannot be read, as where it stands is not known); else each stock line's share of the
-//   cost row (as below) drawn on the item's batches whose purchase has
-//   room, where filled the newest first they hold exactly the share, else
-//   its units worth the share (`worth`) drawn on its batches of exactly
-//   their cost with room, the oldest first, and the rest on batch 0, none,
-//   whose units go into a batch of the return's own.
+//   the first return of any of it, from its items' history where that adds
+//   up to its cost row, else by the weights below, and stored as its draw
+//   rows, which every later part then follows as a newer sale's
+//   (return_cost_rebuild.cpp; the history, return_cost_history.h).
 //
 // - By the invoice's cost row. A line of a sale with neither a cost row
 //   nor a draw record, or whose draw rows do not fit it (a row naming
@@ -75,34 +63,10 @@
 //   such first, and the rest into a batch of their own.
 //
 // Every earlier return of an invoice counts, whoever wrote it, by the
-// units it took: the lines of an item take them in turn, and a line's
-// parts come back after them (the last drawn first). What an earlier
-// return gave back counts as follows. One that stored no cost row
-// (`sales_rtn_cost`) counts as having given back what these rules give for
-// its units. Where the invoice's earlier returns gave back what these
-// rules give for the units they took, every part gives back its own units'
-// cost by them, and the invoice returned to its end gives back its cost
-// row exactly (less what a return without a cost row left unbooked).
-// Where they gave back otherwise (an older version's return, whatever it
-// booked: less, more, or more than the whole cost row):
-// - where a stock line of the invoice follows a draw record (the sale's
-//   own, or its record rebuilt), that record decides: every later part
-//   gives back what its own units cost by it and goes home where the
-//   record's batches have room, exactly as if the earlier return had
-//   booked its units' cost, so the same units come back the same way in
-//   one return or in parts. The invoice's returns then give back more or
-//   less than its cost row in all; tavrin-setup --check names the invoice
-//   and the figure (more at once, less once all it sold is back), and the
-//   posting's books check holds them to the cost row no more
-//   (`held_to_cost_row`);
-// - where every stock line goes by the cost row (no draw record fits), the
-//   units still out share what the cost row has left after them (where it
-//   has any), each by what these rules give it, cumulatively, so that the
-//   invoice returned to its end gives back its cost row exactly and never
-//   more in all; their units are placed as a part of a line by its cost
-//   row is. Where the earlier returns already gave back the whole cost row
-//   or more, the units still out give back their own cost by these rules,
-//   never 0.
+// units it took; where they gave back other than these rules give for
+// those units (an older version's return), a line that follows a draw
+// record still gives back its own units' cost by it
+// (return_cost_earlier.cpp says how each counts).
 //
 // A batch of its own is a `stock_replas` row named after the return
 // ("Rtn 00007", never a purchase's number, so a purchase's room and its
@@ -189,8 +153,13 @@ private:
     void share_out(std::optional<rt::Currency> booked, rt::Currency drawn);
     // Rebuilds the draw record of a sale stored before sales kept one (sold
     // at `at`, none where its date or time cannot be read; its first row
-    // `srno`, booked `booked`) and stores it as its draw rows.
+    // `srno`, booked `booked`) and stores it as its draw rows
+    // (return_cost_rebuild.cpp).
     void rebuild(db::Connection& c, const std::optional<rt::DateTime>& at, std::int64_t srno, rt::Currency booked);
+    // What the invoice's earlier returns took of each line and gave back,
+    // and so whether the rest is held to the cost row `booked`
+    // (return_cost_earlier.cpp).
+    void count_earlier(db::Connection& c, const std::string& invoice, std::optional<rt::Currency> booked);
 
     std::string invoice_, stored_invoice_;
     std::map<std::int64_t, Line> lines_;

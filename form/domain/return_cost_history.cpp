@@ -1,0 +1,158 @@
+// An older sale's history: what each of its items' delivery batches held
+// just before it, and what its lines drew from them by that history.
+#include "form/domain/return_cost_history.h"
+
+#include <algorithm>
+
+#include "form/domain/stock_item.h"
+#include "platform/db/number_bounds.h"
+
+namespace return_cost {
+
+using rt::Currency;
+
+namespace {
+
+// The row's place in the history; none where its date or its time is empty
+// or no date or time (where it stands cannot be told).
+std::optional<When> place_in_history(const db::Recordset& rs, int kind) {
+    const auto day = db::stored_date(rs.field("date"));
+    const auto clock = db::stored_time(rs.field("time"));
+    if (!day || !clock) return std::nullopt;
+    return When{{*day, *clock}, kind, rs.field("srno").integer()};
+}
+
+// What item `code`'s delivery batches held just before the moment `sale`,
+// by srno: each purchase line's units into its batch (a purchase's lines of
+// the item matched in order to its batches), less what the sales before
+// took, each the oldest batch first, as a sale takes them, and what went
+// back to suppliers (the oldest of the purchase's batches first). A sale's
+// draw rows are not read here: a sale's own record is that very draw, and
+// an older sale's record rebuilt by weights says where its units go home,
+// not which batches they left (its units on none, batch 0, or on batches
+// that hold its share by value), so that reading it would make an older
+// sale's history hang on which older sale of the item came back first.
+// None where that cannot be told: a purchase line without its batch, a
+// figure no number, a row whose date or time cannot be read, a customer's
+// return before the sale (where its units went is not known).
+struct Held {
+    std::string purchase;  // key
+    Currency qty, unit;
+};
+std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const std::string& code, const When& sale) {
+    std::map<std::string, std::vector<std::pair<std::int64_t, std::optional<Currency>>>> batches;  // by purchase
+    {
+        auto rs =
+            c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next())
+            batches[stock_item::code_key(rs.field("puchase_code").text_or(""))].push_back(
+                {rs.field("srno").integer(), db::figure(rs.field("pur_cost"))});
+    }
+    struct Event {
+        When when;
+        std::string number;  // the purchase (a delivery's, or a supplier return's)
+        std::optional<Currency> qty;
+    };
+    std::vector<Event> events;
+    {
+        auto rs = c.read("select srno, purchse_code, pur_qty, [date], [time] from purchase where item_code = ? "
+                         "ORDER BY srno",
+                         code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 0);
+            if (!w) return std::nullopt;
+            events.push_back({*w, rs.field("purchse_code").text_or(""), db::figure(rs.field("pur_qty"))});
+        }
+    }
+    {
+        auto rs = c.read("select srno, sale_qty, [date], [time] from sale_invoice where item = ? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 1);
+            if (!w) return std::nullopt;
+            events.push_back({*w, "", db::figure(rs.field("sale_qty"))});
+        }
+    }
+    {
+        auto rs = c.read("select srno, [date], [time] from seles_return where item_code = ? ORDER BY srno", code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 2);
+            if (!w || *w < sale) return std::nullopt;
+        }
+    }
+    {
+        auto rs = c.read("select srno, pur_supply, rtn_qty, [date], [time] from puchase_return where itemcode = ? "
+                         "ORDER BY srno",
+                         code);
+        for (; !rs.eof(); rs.move_next()) {
+            const auto w = place_in_history(rs, 3);
+            if (!w) return std::nullopt;
+            events.push_back({*w, rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
+        }
+    }
+    std::erase_if(events, [&](const Event& e) { return !(e.when < sale); });
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.when < b.when; });
+    std::map<std::int64_t, Held> held;
+    std::map<std::string, std::size_t> matched;  // by purchase: its batches matched so far
+    for (const Event& e : events) {
+        if (!e.qty) return std::nullopt;
+        const std::string number = stock_item::code_key(e.number);
+        if (e.when.kind == 0) {
+            const auto& of = batches[number];
+            std::size_t& next = matched[number];
+            if (next >= of.size() || !of[next].second) return std::nullopt;
+            held[of[next].first] = {number, *e.qty, *of[next].second};
+            ++next;
+        } else if (e.when.kind == 1) {
+            Currency want = *e.qty;
+            for (auto& [srno, h] : held) {
+                if (!(want > Currency())) break;
+                const Currency taken = h.qty < want ? h.qty : want;
+                if (!(taken > Currency())) continue;
+                h.qty -= taken;
+                want -= taken;
+            }
+        } else {
+            Currency want = *e.qty;
+            for (auto& [srno, h] : held) {
+                if (!(want > Currency())) break;
+                if (h.purchase != number) continue;
+                const Currency taken = h.qty < want ? h.qty : want;
+                if (!(taken > Currency())) continue;
+                h.qty -= taken;
+                want -= taken;
+            }
+        }
+    }
+    return held;
+}
+
+}  // namespace
+
+std::optional<LineDraws> drawn_by_history(db::Connection& c, const std::optional<When>& sale,
+                                          const std::vector<StockLine>& lines) {
+    if (!sale) return std::nullopt;
+    LineDraws out;
+    std::map<std::string, std::map<std::int64_t, Held>> items;  // by item key
+    for (const StockLine& l : lines) {
+        auto at = items.find(stock_item::code_key(l.code));
+        if (at == items.end()) {
+            auto held = held_before(c, l.code, *sale);
+            if (!held) return std::nullopt;
+            at = items.emplace(stock_item::code_key(l.code), std::move(*held)).first;
+        }
+        std::vector<DrawRow>& rows = out[l.line_no];
+        Currency want = l.qty;
+        for (auto& [srno, h] : at->second) {
+            if (!(want > Currency())) break;
+            const Currency taken = h.qty < want ? h.qty : want;
+            if (!(taken > Currency())) continue;
+            h.qty -= taken;
+            want -= taken;
+            rows.push_back({srno, taken, h.unit});
+        }
+        if (want > Currency()) rows.push_back({std::nullopt, want, Currency()});
+    }
+    return out;
+}
+
+}  // namespace return_cost
