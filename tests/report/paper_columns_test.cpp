@@ -394,12 +394,16 @@ TEST_F(PaperColumns, ANameWithoutBlanksKeepsToItsColumnBesideMarkedTotals) {
                 if (r != first && (r->empty() || r->front().from < customer.from)) break;
                 for (const Word& w : *r) {
                     if (w.from < customer.from || w.from >= date.from) continue;
-                    if (exact) EXPECT_EQ(w.from, customer.from) << w.text << "\n" << all;
+                    if (exact) {
+                        EXPECT_EQ(w.from, customer.from) << w.text << "\n" << all;
+                    }
                     EXPECT_LT(w.to, date.from) << w.text << " runs into the date's column\n" << all;
                     pieces += w.text;
                 }
             }
-            if (exact) EXPECT_EQ(pieces, name) << all;
+            if (exact) {
+                EXPECT_EQ(pieces, name) << all;
+            }
             // the totals: each figure with its mark, the mark ending under
             // the end of a heading, two blanks at least after the total
             // before it
