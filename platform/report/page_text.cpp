@@ -37,31 +37,14 @@ std::string cut(const std::string& s, std::size_t n) {
     return s;
 }
 
-// The text holds a letter of a right-to-left script (Hebrew, Arabic,
-// Syriac, Thaana, N'Ko and the scripts and forms after them).
-bool right_to_left(const std::string& s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0xC0) continue;
-        char32_t cp = 0;
-        std::size_t more = 0;
-        if (c < 0xE0) cp = c & 0x1F, more = 1;
-        else if (c < 0xF0) cp = c & 0x0F, more = 2;
-        else cp = c & 0x07, more = 3;
-        for (std::size_t k = 1; k <= more && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += more;
-        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF) ||
-            (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF))
-            return true;
-    }
-    return false;
-}
-
-// A cell's text as the line holds it: a cell in a right-to-left script
-// between its marks (its blanks outside them), any other as it is.
+// A cell's text as the line holds it: a cell with a letter past ASCII
+// between its marks (its blanks outside them), any other as it is. Such a
+// letter may be drawn wider or narrower than a column of the grid (a font
+// other than the grid's has it, a script that joins its letters, a wide
+// one), or right to left: the page draws the cell on its own, across
+// exactly its columns, so that the row keeps its columns.
 std::string as_cell(const std::string& s) {
-    if (!right_to_left(s)) return s;
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return s;
     const std::size_t from = s.find_first_not_of(' '), to = s.find_last_not_of(' ') + 1;
     return s.substr(0, from) + std::string(kCellOpen) + s.substr(from, to - from) + std::string(kCellClose) +
            s.substr(to);

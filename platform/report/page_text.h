@@ -32,10 +32,9 @@ bool cell_mark_at(const std::string& s, std::size_t i);
 std::size_t width_of(const std::string& s);
 // The first `n` characters of UTF-8 text (a cell's marks within them kept).
 std::string cut(const std::string& s, std::size_t n);
-// The text holds a letter of a right-to-left script.
-bool right_to_left(const std::string& s);
-// A cell's text as the line holds it: a cell in a right-to-left script
-// between its marks (its blanks outside them), any other as it is.
+// A cell's text as the line holds it: a cell with a letter past ASCII (in
+// a right-to-left script, or one the grid's font may not draw a column
+// wide) between its marks (its blanks outside them), any other as it is.
 std::string as_cell(const std::string& s);
 // Text in a field `width` characters wide, aligned '<', '>' or '^'.
 std::string fit(const std::string& s, std::size_t width, char align);

@@ -633,8 +633,9 @@ void setFigureName(Control& box, const std::string& name) {
 }
 
 void say_refused(Control& box) {
-    const NumberEntry* n = number_entry(box);
+    NumberEntry* n = number_entry(box);
     if (!n || !n->marked()) return;
+    n->reason_said();
     const std::string what = n->figure_name.empty() ? std::string("This box") : n->figure_name;
     const std::string reason = n->reason();
     // a box the refusal left empty shows nothing to correct: say how the red goes

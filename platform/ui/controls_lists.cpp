@@ -349,10 +349,7 @@ void ComboBox::key_edit(int code, int ascii, int shift) {
             return;
         }
         if (number_) {
-            if (const std::string why = number_->key_refusal_of(ascii); !why.empty()) {
-                number_->refuse_key(ascii, why);
-                return;
-            }
+            if (number_->refuse_typed(ascii)) return;
         }
         edit_line(cb->lineEdit(), code, number_ ? number_->typed_char(ascii) : ascii, shift, false);
         if (number_) number_->took_key(ascii);

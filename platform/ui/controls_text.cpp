@@ -297,6 +297,7 @@ NumberEntry::NumberEntry(Control& owner, QLineEdit* le, const rt::NumberRule& r)
         if (!prev_.contains(',')) typed_group_ = false;
         if (from_code) return;  // the window wrote it: written() has seen it
         refused_ = false;       // the user edited (or undid)
+        digits_run_ = false;
         if (!sign_kept_ || t.trimmed().isEmpty()) unmark();
         // a text set whole past the rule (an input method, an assistive
         // tool): red at once, named at Enter and at the save
@@ -311,8 +312,12 @@ void NumberEntry::refuse(const std::string& reason, bool key) {
     if (key) refused_ = true;
     if (marked_) return;
     marked_ = true;
-    reason_ = reason;
     ControlBridge::recolour(owner_);
+    show_reason(reason);
+}
+
+void NumberEntry::show_reason(const std::string& reason) {
+    reason_ = reason;
     // the reason beside the box at once, and while the mouse is over it
     if (QWidget* w = owner_.widget()) {
         w->setToolTip(qs(reason));
@@ -321,17 +326,67 @@ void NumberEntry::refuse(const std::string& reason, bool key) {
 }
 
 void NumberEntry::refuse_key(int ascii, const std::string& reason) {
+    digits_run_ = false;
     refuse(reason);
     if (ascii == '-' && !rule.sign && rule.kind != rt::NumberKind::Code) sign_kept_ = true;
 }
 
+bool NumberEntry::refuse_typed(int ascii) {
+    if (key_ok(ascii)) return false;
+    if (ascii < '0' || ascii > '9') {
+        refuse_key(ascii, key_words(ascii));
+        return true;
+    }
+    // a digit: named with the figure as typed, the digits refused one after
+    // another each in its place ("1.0015" typed into a box of two decimals
+    // shows "1.00")
+    const bool more = refused_ && digits_run_;
+    if (!more) {
+        const bool selected = le_->hasSelectedText();
+        typed_ = le_->text();
+        typed_at_ = selected ? le_->selectionStart() : le_->cursorPosition();
+        if (selected) typed_.remove(typed_at_, int(le_->selectedText().size()));
+    }
+    typed_.insert(typed_at_++, QChar(ascii));
+    const std::string why = typed_words();
+    if (more) {
+        show_reason(why);
+        return true;
+    }
+    // a run of its own only where it is the refusal the box shows
+    const bool shown = !marked_;
+    refuse(why);
+    digits_run_ = shown;
+    return true;
+}
+
+std::string NumberEntry::typed_words() const {
+    std::string words = "\"";  // appended: GCC 12 warns (falsely) of literal + temporary
+    words += ss(typed_);
+    words += "\" was refused: ";
+    const QString c = c_marks(typed_);
+    const qsizetype point = c.indexOf('.');
+    if (rule.decimals > 0 && point >= 0 && c.size() - point - 1 > rule.decimals) {
+        static const char* const count[] = {"one", "two", "three"};
+        words += "it has more than ";
+        words += rule.decimals <= 3 ? std::string(count[rule.decimals - 1]) : std::to_string(rule.decimals);
+        words += " decimals";
+        return words;
+    }
+    words += "the box takes ";
+    words += this->words();
+    return words;
+}
+
 void NumberEntry::end_refusal() {
     refused_ = false;
+    digits_run_ = false;
     sign_kept_ = false;
 }
 
 void NumberEntry::unmark() {
     sign_kept_ = false;
+    digits_run_ = false;
     if (!marked_) return;
     marked_ = false;
     reason_.clear();
@@ -354,6 +409,7 @@ std::optional<rt::Currency> figure_of(const std::string& shown, const rt::Number
 
 void NumberEntry::written(const QString& text) {
     refused_ = false;
+    digits_run_ = false;
     if (text == le_->text()) return;  // the text the box holds, as it holds it
     typed_group_ = false;
     if (!marked_) return;
@@ -415,11 +471,6 @@ bool NumberEntry::key_ok(int ascii) const {
     QString check = t;
     return validate_c(check, pos) == Acceptable && check == t;
 }
-
-// A separator before three digits that could be either ("1,234") is no
-// refusal while the figure is typed: a decimal point or a further group may
-// follow; the whole text is judged when the user is done with it.
-std::string NumberEntry::key_refusal_of(int ascii) const { return key_ok(ascii) ? std::string() : key_words(ascii); }
 
 std::string NumberEntry::words() const {
     return rt::rule_words(rule, max_chars);
@@ -698,10 +749,7 @@ void TextBox::Paste(const std::string& text) {
 
 void TextBox::key_edit(int code, int ascii, int shift) {
     if (number_ && !locked_) {
-        if (const std::string why = number_->key_refusal_of(ascii); !why.empty()) {
-            number_->refuse_key(ascii, why);
-            return;
-        }
+        if (number_->refuse_typed(ascii)) return;
     }
     edit_line(line(widget()), code, number_ ? number_->typed_char(ascii) : ascii, shift, locked_);
     if (number_ && !locked_) number_->took_key(ascii);

@@ -145,11 +145,19 @@ public:
     QString c_text() const;
     // A typed character: true when the edit it makes leaves an entry.
     bool key_ok(int ascii) const;
-    // Why a typed character is refused, "" when it is taken: not an entry
-    // of the kind (key_words), or a third digit after a separator that is
-    // not the desktop's decimal mark ("1,234" could be 1234 or 1.234:
-    // rt::ambiguous_refusal).
-    std::string key_refusal_of(int ascii) const;
+    // A typed character judged by the box's rule: refused, the box shows
+    // why and this is true. A character that is no figure's is named alone
+    // (key_words); a digit with the figure as typed, the digits refused one
+    // after another each in its place (typed_words): "1.0015" typed into a
+    // money box leaves "1.00", red, with "\"1.0015\" was refused: it has
+    // more than two decimals". A separator before three digits that could
+    // be either ("1,234") is no refusal while the figure is typed: a decimal
+    // point or a further group may follow; the whole text is judged when the
+    // user is done with it.
+    bool refuse_typed(int ascii);
+    // The refusal was said in a message (Enter, a save): digits refused
+    // after it add to the figure it names no more.
+    void reason_said() { digits_run_ = false; }
     // The character a typed key (as the box takes it) puts into the text:
     // a point typed as a comma a comma, a point a point, a paste's decimal
     // point the desktop's decimal mark; any other character itself.
@@ -185,6 +193,9 @@ public:
     // box with decimals comes as its point) is refused: "\"e\" was refused:
     // the box takes ...", naming the key as typed.
     std::string key_words(int ascii) const;
+    // Why the digits refused are: the figure as typed (`typed_`) has more
+    // decimals than the box takes, or else is not what the box takes.
+    std::string typed_words() const;
     bool read_only() const { return le_->isReadOnly(); }
     QLineEdit* line() const { return le_; }
 
@@ -230,6 +241,13 @@ private:
     QString prev_;  // the text before the edit being checked, with C's marks
     bool refused_ = false, marked_ = false;
     bool sign_kept_ = false;  // a refused minus keeps the red over the keys typed after it
+    // The refusal shown is of digits typed one after another: the figure as
+    // typed with them, and where the next digit goes in it.
+    bool digits_run_ = false;
+    QString typed_;
+    int typed_at_ = 0;
+    // The reason shown, in the box's tip and beside it.
+    void show_reason(const std::string& reason);
     bool typed_group_ = false;  // the user typed a grouping mark into the text
     std::string reason_;
 };

@@ -749,7 +749,8 @@ TEST_P(NumberWalk, OnACommaDesktopWhatIsShownIsTypedBack) {
 // stores of it is the figure the box held, or nothing where the window
 // takes no such figure: stock, a return's total); a lone "1.234" is
 // refused when the drive presses Enter or saves, and a comma typed is the
-// point there, so a decimal too many is refused at its key in those words.
+// point there, so a decimal too many is refused at its key, the refusal
+// naming the figure as typed.
 TEST_P(NumberWalk, OnACommaDesktopAFigureTypedAsShownIsTakenWhole) {
     const Row& row = kRows[GetParam()];
     const rt::NumberRule rule = rt::number_rule(row.kind, row.code_digits);
@@ -783,9 +784,9 @@ TEST_P(NumberWalk, OnACommaDesktopAFigureTypedAsShownIsTakenWhole) {
         fresh_shop();
         const Outcome decimals = walk_one(too_many, false);
         EXPECT_TRUE(decimals.refused);
-        EXPECT_NE(decimals.reason.find(rule.decimals == 2 ? "with at most two decimals" : "with at most three decimals"),
-                  std::string::npos)
-            << decimals.reason;
+        // named as typed, not as the box still shows it ("0,99")
+        EXPECT_EQ(decimals.reason, "\"" + too_many + "\" was refused: it has more than " +
+                                       (rule.decimals == 2 ? "two" : "three") + " decimals");
         EXPECT_EQ(decimals.stored, std::vector<std::string>{});
     }
 }

@@ -809,8 +809,9 @@ TEST_F(PurchaseSupply, AnEmptyPriceBoxThatRefusedAPasteIsClearedByBackspace) {
     EXPECT_EQ(column("select item_code || '|' || pur_qty from purchase ORDER BY srno"), Strings{"101|2"});
 }
 
-// The quantity box holds six characters and says so when a seventh is
-// refused; the refused figure selected and typed over is replaced.
+// The quantity box holds six characters and says so, naming the figure
+// typed, when a seventh is refused; the refused figure selected and typed
+// over is replaced.
 TEST_F(PurchaseSupply, TheQuantityBoxSaysWhatItsSixCharactersTakeAndTypingOverReplacesIt) {
     auto& f = open();
     focus(f.txtitemcode);
@@ -820,8 +821,8 @@ TEST_F(PurchaseSupply, TheQuantityBoxSaysWhatItsSixCharactersTakeAndTypingOverRe
     type(f, "1234567");
     EXPECT_EQ(f.txtpurchese_qty.Text(), "123456");
     EXPECT_EQ(ui::refusal_reason(f.txtpurchese_qty),
-              "\"7\" was refused: the box takes a quantity of at most 6 characters, up to 999,999, with at most "
-              "three decimals, a leading minus allowed");
+              "\"1234567\" was refused: the box takes a quantity of at most 6 characters, up to 999,999, with at "
+              "most three decimals, a leading minus allowed");
     key(f.txtpurchese_qty, 'A', ui::vbCtrlMask);
     type(f, "5");
     EXPECT_EQ(f.txtpurchese_qty.Text(), "5");
@@ -829,6 +830,72 @@ TEST_F(PurchaseSupply, TheQuantityBoxSaysWhatItsSixCharactersTakeAndTypingOverRe
     enter(f);
     EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_cost);
     EXPECT_EQ(box_texts(), Strings{});
+}
+
+// A cost with more decimals than a price has, or more digits, is refused
+// naming the figure as it was typed or pasted (not the part the box still
+// shows) and why, on a point and on a comma desktop; Enter says so and adds
+// nothing. Typed, Backspace then takes the refused keys back and the line
+// goes in at the figure the box shows.
+TEST_F(PurchaseSupply, ARefusedCostIsNamedAsTypedAndWhy) {
+    struct Case {
+        char mark;
+        const char* input;
+        bool pasting;
+        const char* left;   // what the box shows, red
+        const char* why;    // the refusal, named in the message of Enter
+        const char* added;  // typed: the line's cost after Backspace
+    };
+    const char* const twenty = "12345678901234567890";
+    const Case cases[] = {
+        {'.', "1.0015", false, "1.00", "\"1.0015\" was refused: it has more than two decimals", "1.00"},
+        {',', "1,0015", false, "1,00", "\"1,0015\" was refused: it has more than two decimals", "1.00"},
+        {'.', "1.0015", true, "5.00", "\"1.0015\" is refused: this box takes at most two decimals", nullptr},
+        {',', "1,0015", true, "5,00", "\"1,0015\" is refused: this box takes at most two decimals", nullptr},
+        {'.', twenty, false, "123456789",
+         "\"12345678901234567890\" was refused: the box takes a figure up to 999,999,999.99 with at most two decimals",
+         "123,456,789.00"},
+        {',', twenty, true, "5,00",
+         "\"12345678901234567890\" is refused: this box takes a figure up to 999.999.999,99 with at most two "
+         "decimals",
+         nullptr},
+    };
+    struct Back {
+        ~Back() { rt::set_desktop_decimal_mark('.'); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input) + (c.pasting ? " pasted" : " typed") + " on a '" + c.mark + "' desktop");
+        rt::set_desktop_decimal_mark(c.mark, c.mark == ',' ? "." : ",");
+        auto& f = open();
+        focus(f.txtitemcode);
+        type(f.txtitemcode, "101");
+        enter(f);
+        type(f, "2");
+        enter(f);
+        ASSERT_EQ(f.ActiveControl(), &f.txtpurchese_cost);
+        if (c.pasting) paste(f.txtpurchese_cost, c.input);
+        else type(f, c.input);
+        EXPECT_EQ(f.txtpurchese_cost.Text(), c.left);
+        EXPECT_EQ(ui::refusal_reason(f.txtpurchese_cost), c.why);
+        enter(f);
+        EXPECT_EQ(box_texts(), Strings{std::string("Pur Cost: ") + c.why +
+                                       ".\nNothing is added or saved while the box is red: correct the figure."});
+        EXPECT_EQ(f.ActiveControl(), &f.txtpurchese_cost);
+        EXPECT_EQ(f.lvpuchase.Count(), 0);
+        if (c.added) {
+            key(f.txtpurchese_cost, ui::vbKeyBack);
+            EXPECT_EQ(f.txtpurchese_cost.Text(), c.left);
+            EXPECT_FALSE(ui::refused(f.txtpurchese_cost));
+            enter(f);
+            type(f, "999999999");  // a sell rate over any cost
+            enter(f);
+            ASSERT_EQ(f.lvpuchase.Count(), 1) << last_box_text();
+            EXPECT_EQ(f.lvpuchase.Item(1).SubItem(4), rt::as_shown(c.added));
+        }
+        f.Unload();
+        settle();
+        ui::clear_shown_boxes();
+    }
 }
 
 // The six characters are the figure's: the grouping marks of a quantity
@@ -862,7 +929,7 @@ TEST_F(PurchaseSupply, TheQuantityBoxCountsTheFiguresCharactersNotItsGroups) {
         type(f, c.seven);
         EXPECT_EQ(f.txtpurchese_qty.Text(), std::string(c.seven).substr(0, 8));
         EXPECT_EQ(ui::refusal_reason(f.txtpurchese_qty),
-                  "\"7\" was refused: the box takes a quantity of at most 6 characters, up to " +
+                  std::string("\"") + c.seven + "\" was refused: the box takes a quantity of at most 6 characters, up to " +
                       rt::as_shown("999,999") + ", with at most three decimals, a leading minus allowed");
         key(f.txtpurchese_qty, 'A', ui::vbCtrlMask);
         type(f, "1");

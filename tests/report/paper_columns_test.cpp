@@ -326,6 +326,110 @@ TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
     }
 }
 
+// The invoice list with a customer named in 150 characters without a blank
+// and every total marked as leaving a figure out (the window's captions):
+// the name goes on over the lines after its row inside its own column, each
+// figure of a row stands under its heading, and each marked total ends where
+// its heading ends, apart from the total before it; laid out and on paper.
+// A name in a script whose letters the grid's font does not draw a column
+// wide (here Tamil, which joins its letters) keeps its columns on paper too.
+TEST_F(PaperColumns, ANameWithoutBlanksKeepsToItsColumnBesideMarkedTotals) {
+    if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
+    const char* const totals[][2] = {{"t_amount", "1,250.00"}, {"t_tax", "12.50"},  {"t_gross", "1,262.50"},
+                                     {"t_discount", "12.50"},  {"t_net", "1,250.00"}, {"t_returns", "705.00"}};
+    for (const char* word : {"WickramasingheBrothersGeneralStoreKandy",
+                             "\u0b95\u0ba3\u0bcd\u0b9f\u0bbf\u0bb5\u0ba3\u0bbf\u0b95\u0ba8\u0bbf\u0bb2\u0bc8\u0baf\u0bae\u0bcd"}) {
+        // the word again and again, 150 characters (code points)
+        const std::u32string letters = QString::fromUtf8(word).toStdU32String();
+        std::u32string repeated;
+        while (repeated.size() < 150) repeated += letters;
+        const std::string name = QString::fromStdU32String(repeated.substr(0, 150)).toStdString();
+        const bool latin = columns(name) == name.size();
+        SCOPED_TRACE(latin ? "a Latin name" : "a Tamil name");
+        database::conn().execute("DELETE FROM report_seles_invoice");
+        database::conn().exec(
+            "INSERT INTO report_seles_invoice (Srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, "
+            "Gross_Amount, Discount, Net_Amount, Sales_Rtn_Amt) VALUES (1, '00001', ?, '2026/12/05', 'unknown', "
+            "'unknown', 'unknown', 'unknown', 'unknown', 'unknown'), (2, '00002', 'Ann', '2026/12/05', 1250, 12.5, "
+            "1262.5, 12.5, 1250, 705)",
+            name);
+        ReportEngine e;
+        e.report_file = "D:\\tavrin\\Report\\seles_invoice_inv.rpt";
+        e.formulas[0] = formula("fname", "Corner Shop");
+        int f = 1;
+        for (const auto& [total, figure] : totals)
+            e.formulas[f++] = formula(total, rt::as_shown(figure) + " (incomplete)");
+        const Document doc = e.build();
+        const std::string pdf = dir_.file("invoices.pdf");
+        write_pdf(doc, pdf);
+        const Case c{"seles_invoice_inv.rpt", "", {}, "Rtn", {"00001", "00002"}, {}};
+        for (const auto& [rows, what] : {std::pair{rows_of_text(to_text(doc)), "laid out"},
+                                         std::pair{rows_of_pdf(pdf, doc), "printed"}}) {
+            check(rows, c, {}, std::size_t(doc.page.columns), what);
+            SCOPED_TRACE(what);
+            std::string all;
+            for (const auto& r : rows) all += shown(r) + "\n";
+            const std::vector<Word>* heading = row_of(rows, "Rtn");
+            ASSERT_TRUE(heading) << all;
+            auto heading_word = [&](const std::string& text) {
+                for (const Word& w : *heading)
+                    if (w.text == text) return w;
+                ADD_FAILURE() << "no heading " << text << "\n" << all;
+                return Word{};
+            };
+            const Word customer = heading_word("Customer"), date = heading_word("Date");
+            // the name: its pieces one under the other in the customer's
+            // column, each ending before the date's (from its row to the
+            // next row, which starts left of the name); read back whole
+            // where pdftotext reads the letters as they were given (not
+            // those of a script that joins them, which come back in their
+            // drawn order, or not at all where no font has them)
+            const bool exact = latin || std::string(what) == "laid out";
+            std::string pieces;
+            const auto first = std::find_if(rows.begin(), rows.end(), [](const std::vector<Word>& r) {
+                return std::any_of(r.begin(), r.end(), [](const Word& w) { return w.text == "00001"; });
+            });
+            ASSERT_NE(first, rows.end()) << all;
+            for (auto r = first; r != rows.end(); ++r) {
+                if (r != first && (r->empty() || r->front().from < customer.from)) break;
+                for (const Word& w : *r) {
+                    if (w.from < customer.from || w.from >= date.from) continue;
+                    if (exact) {
+                        EXPECT_EQ(w.from, customer.from) << w.text << "\n" << all;
+                    }
+                    EXPECT_LT(w.to, date.from) << w.text << " runs into the date's column\n" << all;
+                    pieces += w.text;
+                }
+            }
+            if (exact) {
+                EXPECT_EQ(pieces, name) << all;
+            }
+            // the totals: each figure with its mark, the mark ending under
+            // the end of a heading, two blanks at least after the total
+            // before it
+            std::set<std::size_t> ends;
+            for (const Word& w : *heading) ends.insert(w.to);
+            const std::vector<Word>* line = row_of(rows, "Invoices:");
+            ASSERT_TRUE(line) << all;
+            std::vector<std::string> read;
+            std::size_t last_end = 0;
+            for (std::size_t i = 0; i + 1 < line->size(); ++i) {
+                const Word &figure = (*line)[i], &mark = (*line)[i + 1];
+                if (mark.text != "(incomplete)") continue;
+                read.push_back(figure.text);
+                EXPECT_TRUE(ends.count(mark.to)) << figure.text << " (incomplete) stands under no heading\n"
+                                                 << shown(*heading) << "\n" << shown(*line);
+                EXPECT_GE(figure.from, last_end + 2) << figure.text << " runs into the total before it\n"
+                                                     << shown(*line);
+                last_end = mark.to;
+            }
+            std::vector<std::string> want;
+            for (const auto& t : totals) want.push_back(rt::as_shown(t[1]));
+            EXPECT_EQ(read, want) << shown(*line);
+        }
+    }
+}
+
 }  // namespace
 
 // A row whose party is named in a right-to-left script (Hebrew, Arabic)

@@ -262,7 +262,7 @@ TEST_F(NumberBoxes, OnACommaDesktopAPointBeforeThreeDigitsIsRefusedInAQuantityBo
         ~MarkBack() { rt::set_desktop_decimal_mark('.'); }
     } back;
     rt::set_desktop_decimal_mark(',');
-    const char* const two_decimals = "was refused: the box takes a figure up to 999.999.999,99 with at most two decimals";
+    const char* const two_decimals = "\" was refused: it has more than two decimals";
     struct Case { ui::TextBox frmnumtest::*box; Entry entry; const char* reason; const char* typed_reason = nullptr; };
     const Case cases[] = {
         {&frmnumtest::txtqty, {"1.234", "1.234", true},
@@ -425,6 +425,45 @@ TEST_F(NumberBoxes, ASecondDecimalMarkIsNamedAsTyped) {
     f.txtcount.setText("");
     type(f.txtcount, "12,");
     EXPECT_EQ(ui::refusal_reason(f.txtcount), "\",\" was refused: the box takes a whole number up to 999,999");
+}
+
+// Digits refused one after another are named with the figure as typed,
+// each digit in its place, and why: a decimal too many says so, a digit
+// past the box's figures says what the box takes. A refused key of another
+// kind, or the refusal said at Enter ('\r'), ends the run: what it named
+// stands, as the first refusal does.
+TEST_F(NumberBoxes, RefusedDigitsAreNamedWithTheFigureAsTyped) {
+    struct Case {
+        ui::TextBox frmnumtest::*box;
+        const char* before;  // the box's text, the caret at its start ("": empty)
+        const char* keys;
+        const char* left;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&frmnumtest::txtmoney, "", "1.0015", "1.00", "\"1.0015\" was refused: it has more than two decimals"},
+        {&frmnumtest::txtqty, "", "2.50009", "2.500", "\"2.50009\" was refused: it has more than three decimals"},
+        {&frmnumtest::txtpct, "", "1005", "100",
+         "\"1005\" was refused: the box takes a per cent figure up to 100 with at most two decimals"},
+        {&frmnumtest::txtmoney, "12.50", "99999999", "999999912.50",
+         "\"9999999912.50\" was refused: the box takes a figure up to 999,999,999.99 with at most two decimals"},
+        {&frmnumtest::txtmoney, "", "1.001x5", "1.00", "\"1.001\" was refused: it has more than two decimals"},
+        {&frmnumtest::txtmoney, "", "1.001\r5", "1.00", "\"1.001\" was refused: it has more than two decimals"},
+    };
+    auto& f = frmnumtest();
+    for (const Case& c : cases) {
+        ui::TextBox& box = f.*c.box;
+        SCOPED_TRACE(box.Name() + " " + c.keys);
+        box.setText(c.before);
+        key(box, ui::vbKeyHome);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '\r') key(box, ui::vbKeyReturn);
+            else type(box, std::string(1, *k));
+        }
+        EXPECT_EQ(box.Text(), c.left);
+        EXPECT_EQ(ui::refusal_reason(box), c.why);
+        key(box, ui::vbKeyBack);
+    }
 }
 
 // A refused entry that left the box empty: Backspace or Delete, which
