@@ -58,6 +58,9 @@ bool numeric_format(const std::string& f) {
 // (platform/rt/shown.h), whatever the template's format; texts, dates and
 // times as they are.
 std::string show(const Cell& c, const std::string& format) {
+    // an unknown figure says so where a figure stands; an empty field of no
+    // figure's format (a name, a condition) stays empty
+    if (c.unknown) return c.kind == Cell::Kind::Money || numeric_format(format) ? kUnknown : "";
     if (c.kind == Cell::Kind::Money) {
         const std::string shown = numeric_format(format) ? rt::shown_number(c.money, format) : rt::shown_text(c.money);
         return c.incomplete ? shown + kIncomplete : shown;
