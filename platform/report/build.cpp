@@ -275,7 +275,7 @@ private:
         if (v.is_null() && t_.empty_unknown) return std::nullopt;
         if (v.is_null() || v.raw().empty()) return rt::Currency();
         if (v.kind() == db::Value::Kind::Date || v.kind() == db::Value::Kind::Time) return v.currency();
-        return db::figure_or_zero(v);
+        return db::known_figure_or_zero(v);
     }
 
     // Lines a flag of this template switches off are not part of its layout.

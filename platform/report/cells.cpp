@@ -32,7 +32,7 @@ rt::Currency known_part(const db::Value& x) {
         db::note_unusable_figure();
         return *db::figure(*part);
     }
-    return db::figure_or_zero(x);
+    return db::known_figure_or_zero(x);
 }
 
 // A figure as a window shows it, with the desktop's marks and blanks
@@ -94,7 +94,7 @@ std::string show(const Cell& c, const std::string& format) {
             // checked its figures) shows as stored
             if (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time)
                 return rt::shown_number(c.value.currency(), format);
-            const auto f = db::figure(c.value);
+            const auto f = db::known_figure(c.value);
             return f ? rt::shown_number(*f, format) : text;
         }
         if (!rt::is_numeric(text)) return text;
