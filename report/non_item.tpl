@@ -6,6 +6,8 @@ title Non inventory items report
 page a4
 columns 101
 source sale_invoice order item, srno
+# the invoices' own rows: a figure left empty (NULL) is unknown, never 0
+empty unknown
 lookup non_item where item_code = item
 formula cname
 formula cadd

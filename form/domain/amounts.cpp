@@ -9,14 +9,14 @@ namespace amounts {
 
 rt::Currency lenient(const db::Value& v) {
     if (v.kind() == db::Value::Kind::Date || v.kind() == db::Value::Kind::Time) return v.currency();
-    return db::figure_or_zero(v);
+    return db::known_figure_or_zero(v);
 }
 
 rt::Currency lenient(const std::string& text) { return db::figure_or_zero(text); }
 
 std::string money_cell(const db::Value& v) {
     if (v.is_null() || rt::trim(v.raw()).empty()) return "";
-    const auto f = db::figure(v);
+    const auto f = db::known_figure(v);
     return f ? rt::format_number(rt::document_cents(*f), "#,###.00") : "";
 }
 

@@ -9,10 +9,10 @@
 namespace amounts {
 
 // A stored value or a shown text as a total counts it, exactly, by the one
-// rule of stored figures (db::figure): "" and NULL read 0; a text that is no
-// figure ("abc", "12abc", "12,50") and a figure that cannot be held (an
-// infinity, 1e20) count nothing and are noted in the innermost
-// db::FigureTally as left out.
+// reader of stored figures (db::known_figure): "" reads 0; an empty stored
+// value (NULL), a text that is no figure ("abc", "12abc", "12,50") and a
+// figure that cannot be held (an infinity, 1e20) count nothing and are
+// noted in the innermost db::FigureTally as left out.
 rt::Currency lenient(const db::Value& v);
 rt::Currency lenient(const std::string& text);
 

@@ -87,7 +87,12 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
     const std::string from = range ? rt::format_date(range->first, "yyyy/mm/dd") : std::string(),
                       to = range ? rt::format_date(range->second, "yyyy/mm/dd") : std::string();
     ItemMovements out;
-    std::vector<std::pair<std::string, Line>> keyed;
+    struct Keyed {
+        std::string key;
+        Line line;
+        std::array<bool, ColumnCount> unknown{};
+    };
+    std::vector<Keyed> keyed;
     for (const Source& s : sources) {
         const std::string lines = std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column + " = ?";
         auto rs = range ? c.read(lines + " AND [date] >= ? AND [date] <= ? ORDER BY srno", code, from, to)
@@ -99,15 +104,20 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
             line[Time] = w.time_text;
             line[Key] = w.key;
             line[s.number_column] = stored_text(rs.field(s.number));
-            const db::Value rate = rs.field(s.rate);
+            // each figure read by the one reader of stored figures: an empty
+            // one (NULL) is unknown, its cell empty, never a 0
+            std::array<bool, ColumnCount> unknown{};
+            const db::Value rate = rs.field(s.rate), qty = rs.field(s.qty);
             line[s.rate_column] = money_cell(rate);
-            if (!db::figure(rate)) out.unknown[s.rate_column] = true;
-            line[s.qty_column] = stored_text(rs.field(s.qty));
+            unknown[s.rate_column] = !db::known_figure(rate);
+            line[s.qty_column] = stored_text(qty);
+            unknown[s.qty_column] = qty.is_null();  // a lettered one shows as stored
             const db::Value sih = rs.field("sih"), avg = rs.field(s.avg);
             line[BalSih] = stored_text(sih);
+            unknown[BalSih] = sih.is_null();
             line[AvgCost] = money_cell(avg);
-            const auto held = db::figure(sih), cost = db::figure(avg);
-            if (!cost) out.unknown[AvgCost] = true;
+            const auto held = db::known_figure(sih), cost = db::known_figure(avg);
+            unknown[AvgCost] = !cost;
             std::optional<rt::Currency> value;
             if (held && cost) {
                 db::FigureTally past;  // a product past what money holds is unknown too
@@ -115,13 +125,16 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
                 if (past.incomplete()) value.reset();
             }
             line[SihCostValue] = value ? money_text(*value) : std::string();
-            if (!value) out.unknown[SihCostValue] = true;
-            keyed.emplace_back(w.key, std::move(line));
+            unknown[SihCostValue] = !value;
+            for (int col = 0; col < ColumnCount; ++col) out.unknown[col] = out.unknown[col] || unknown[col];
+            keyed.push_back({w.key, std::move(line), unknown});
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& k : keyed) out.lines.push_back(std::move(k.second));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (auto& k : keyed) {
+        out.lines.push_back(std::move(k.line));
+        out.unknown_cells.push_back(k.unknown);
+    }
 
     // The brought-forward line: of each table's newest row (by srno) before
     // the first day, the one with the latest movement key.

@@ -35,8 +35,12 @@ struct ItemMovements {
     std::string sell_rate, sales_rtn_rate, pur_rate, pur_rtn_rate, sell_qty, sales_rtn_qty, pur_qty, pur_rtn_qty,
         bal_sih, avg_cost, stock_value;
     // the columns where a stored figure could not be read (its money cell
-    // empty, its quantity cell as stored); their totals say "(incomplete)"
+    // empty, its quantity cell as stored; an empty one, NULL, is unknown
+    // too); their totals say "(incomplete)"
     std::array<bool, ColumnCount> unknown{};
+    // for each line, the cells it shows empty for a figure it could not
+    // read (an empty one, NULL, among them), which its print says "unknown"
+    std::vector<std::array<bool, ColumnCount>> unknown_cells;
 };
 
 ItemMovements item_movements(const std::string& code, const rt::Date& first, const rt::Date& last);

@@ -21,8 +21,10 @@ std::string receipt_layout(const std::string& shown, rt::Currency tax, rt::Curre
 
 // The layout of a stored invoice for a reprint: the layout its rows carry
 // (`stored`, as the caller read it) with the tax and discount parts of the
-// figures they store. `stored` as it is when the invoice has no row, or a
-// stored tax or discount no reader can use.
+// figures they store; a tax or discount left empty (NULL) is unknown, and
+// its part is on, so that the paper carries its line ("unknown"). `stored`
+// as it is when the invoice has no row, or a stored tax or discount that
+// is no figure.
 std::string stored_receipt_layout(db::Connection& c, const std::string& number, const std::string& stored);
 
 }  // namespace receipt_layout

@@ -513,7 +513,7 @@ StockCosts stock_costs(const std::string& code) {
     {
         auto stock = database::conn().read("select Qty from stock where Item_code=?", code);
         if (stock.eof()) throw refusal::missing_row(refusal::no_stock_row(code) + ": its stock cannot be read");
-        const auto qty = db::figure(stock.field("Qty"));
+        const auto qty = db::known_figure(stock.field("Qty"));
         if (!qty) throw refusal::missing_row(refusal::unreadable_stock(code));
         s.qty = qty->text();
     }
@@ -529,8 +529,8 @@ StockCosts stock_costs(const std::string& code) {
     auto batches =
         database::conn().read("select pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno", code);
     for (; !batches.eof(); batches.move_next()) {
-        const rt::Currency q = db::figure_or_zero(batches.field("pur_qty"));
-        amount = db::checked_plus(amount, db::checked_times(db::figure_or_zero(batches.field("pur_cost")), q));
+        const rt::Currency q = db::known_figure_or_zero(batches.field("pur_qty"));
+        amount = db::checked_plus(amount, db::checked_times(db::known_figure_or_zero(batches.field("pur_cost")), q));
         qty = db::checked_plus(qty, q);
     }
     if (qty != rt::Currency() && !unknown.incomplete()) s.avg = amount / qty;

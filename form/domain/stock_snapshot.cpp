@@ -24,7 +24,7 @@ struct StockTotals {
 // A NULL still raises error 94, as it always did.
 rt::Currency read(const db::Value& v) {
     if (v.is_null()) return v.currency();
-    return db::figure_or_zero(v);
+    return db::known_figure_or_zero(v);
 }
 std::optional<StockTotals> stock_totals() {
     // only the three columns summed: the stock view has a row per item

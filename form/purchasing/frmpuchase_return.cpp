@@ -30,7 +30,7 @@ using return_window::money;
 // that is no figure as it is stored, none as nothing.
 std::string cost_shown(const db::Value& cost) {
     if (cost.is_null()) return "";
-    const auto f = db::figure(cost);
+    const auto f = db::known_figure(cost);
     return f ? money(*f) : rt::as_shown(cost.text_or(""));
 }
 
@@ -238,7 +238,7 @@ void frmpuchase_return::show_batch(const std::string& code, const std::string& p
     rt::Currency left;
     int batches = 0;
     for (; !b.eof(); b.move_next(), ++batches) {
-        const auto sum = rt::checked_sum(left, db::figure(b.field("pur_qty")).value_or(rt::Currency()));
+        const auto sum = rt::checked_sum(left, db::known_figure(b.field("pur_qty")).value_or(rt::Currency()));
         if (sum) left = *sum;
     }
     entry_.batch_left = left;
@@ -301,7 +301,7 @@ void frmpuchase_return::txtitemcode_LostFocus() {
     const std::string cost = cost_shown(bought.field("pur_cost"));
     show_rate(code, TXTPUR_SUPPY.Text(), bought.field("pur_cost"));
     lablast_COSE.setCaption(cost);
-    entry_.last = db::figure(bought.field("pur_cost"));
+    entry_.last = db::known_figure(bought.field("pur_cost"));
     show_batch(code, TXTPUR_SUPPY.Text());
     entry_.in_hand = *sih;
     LABSIH_QTY.setCaption(rt::shown_text(*sih));

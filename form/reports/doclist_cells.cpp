@@ -76,7 +76,7 @@ std::string cell(const db::Value& v, Show show) {
         // shows one, and leaves the totals incomplete; the print says
         // "unknown" for it (print_list)
         std::string out;
-        put_figure(out, db::figure(v), show);
+        put_figure(out, db::known_figure(v), show);
         return out;
     }
     case Show::Same:
@@ -111,7 +111,7 @@ void put_cell(std::string& out, const db::Value& v, Show show) {
         return;
     }
     if (show == Show::Figure) {
-        put_figure(out, db::figure(v), show);
+        put_figure(out, db::known_figure(v), show);
         return;
     }
     if (show == Show::Same || show == Show::Stored) {

@@ -129,7 +129,9 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     // sums count a row of each group alike in a column (sums_once_by), the
     // pass reads each group's first row alone, found in one grouped read
     // (the first row of a key is the first row of one of its groups), and
-    // a sought sum the rows that are their group's first.
+    // a sought sum the rows that are their group's first. The rows whose
+    // `sums_once_by` is empty (NULL: a document stored without its number)
+    // are one group, as the list of those documents shows them as one.
     std::string link_join, sum_cols;
     const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
     const std::string table = s.link.table, key = s.link.key;
@@ -137,8 +139,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     if (s.link.few && list == List::All) {
         std::string sums;
         for (const LinkSum& x : s.link.sums) {
-            sums += ", " + summed_sql(x, "k", once ? std::string("k.") + once + " IS NOT NULL" : "") + " AS " +
-                    sum_alias(x.name);
+            sums += ", " + summed_sql(x, "k") + " AS " + sum_alias(x.name);
             sum_cols += ", g." + sum_alias(x.name) + " AS " + sum_alias(x.name);
         }
         const std::string rows = once ? "(SELECT MIN(f.srno) AS dl_once FROM " + table + " f GROUP BY f." + key +
@@ -151,7 +152,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         link_join = " LEFT JOIN " + table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + table + " k WHERE k." + key +
                     " = " + link_key + ")";
         const std::string first_of_group = once ? " AND k.srno = (SELECT MIN(f.srno) FROM " + table + " f WHERE f." +
-                                                      key + " = k." + key + " AND f." + once + " = k." + once + ")"
+                                                      key + " = k." + key + " AND f." + once + " IS k." + once + ")"
                                                 : "";
         for (const LinkSum& x : s.link.sums)
             sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + table +

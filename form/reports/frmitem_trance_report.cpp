@@ -14,6 +14,7 @@
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
 #include "form/domain/rights.h"
+#include "form/domain/amounts.h"
 #include "form/domain/item_movements.h"
 #include "platform/rt/shown.h"
 #include "platform/db/connection.h"
@@ -230,6 +231,7 @@ void frmitem_trance_report::item_find() {
     const auto m = item_movements::item_movements(txtcode.Text(), dtfrange.date(), dtlrange.date());
     lvtitm_trancection.Clear();
     unknown_ = m.unknown;
+    unknown_cells_ = m.unknown_cells;
     for (const item_movements::Line& line : m.lines) {
         ui::ListItem row = lvtitm_trancection.Add(line[0]);
         for (int c = 1; c < item_movements::ColumnCount; ++c)
@@ -315,11 +317,17 @@ void frmitem_trance_report::cmdprint_Click() {
         "INSERT INTO Report_item_trn (srno, [Date], [time], Sales_Inv, Sales_Rtn, Pur_Sup, Pur_Rtn, Sell_Rate, "
         "Sales_Rtn_Rate, Pur_Sup_Rate, Pur_Rtn_Rate, Sell_Qty, Sales_Rtn_Qty, Pur_Sup_Qty, Pur_Rtn_Qty, "
         "Bal_SIH_Qty, Avrg_Cost, SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        lvtitm_trancection, [](int i, ui::ListItem row) {
+        lvtitm_trancection, [this](int i, ui::ListItem row) {
             db::Params p{db::param(i), db::param(report_date(row.Text())), db::param(report_time(row.SubItem(1)))};
-            // an empty cell stays empty in the report (no amount of 0)
-            for (int s = 2; s < item_movements::ColumnCount; ++s)
-                if (s != item_movements::Key) p.push_back(report_layout::figure_cell(row.SubItem(s)));
+            // an empty cell stays empty in the report (no amount of 0); one
+            // whose figure could not be read says "unknown"
+            const std::size_t at = std::size_t(i - 1);
+            for (int s = 2; s < item_movements::ColumnCount; ++s) {
+                if (s == item_movements::Key) continue;
+                const std::string cell = row.SubItem(s);
+                const bool unknown = cell.empty() && at < unknown_cells_.size() && unknown_cells_[at][s];
+                p.push_back(unknown ? db::param(std::string(amounts::kUnknownFigure)) : report_layout::figure_cell(cell));
+            }
             return p;
         });
     cr2.report_file = "D:\\tavrin\\Report\\Item_trnstion.rpt";

@@ -6,6 +6,7 @@
 #include "form/reports/print_right.h"
 #include "form/common/save_refused.h"
 #include "form/domain/master_rows.h"
+#include "form/domain/receipt_layout.h"
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "platform/report/receipt.h"
@@ -161,7 +162,10 @@ void frmothe_report::cmdsales_Click() {
         database::conn().read("SELECT report, wfrom FROM sale_invoice WHERE sales_invoice = ? ORDER BY srno", number);
     if (invoice.eof()) no_data();
     const std::string wfrom = invoice.field("wfrom").text_or("");
-    labch.setCaption(invoice.field("report").text_or(""));
+    // the layout stored, with the Tax and Discount lines of the figures the
+    // invoice stores (an empty one, NULL, printed as unknown)
+    labch.setCaption(receipt_layout::stored_receipt_layout(database::conn(), number,
+                                                           invoice.field("report").text_or("")));
     // A layout number outside 1 to 32 sets no template: the engine then
     // refuses the run and nothing is printed.
     if (wfrom.size() > 7 && wfrom.substr(7, 3) == "mon") mon_re();

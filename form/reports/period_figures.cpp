@@ -217,8 +217,9 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
 
 std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     std::vector<NonItemSale> out;
-    // line by line (a day's few), each figure read by the rule of stored
-    // figures and multiplied as the printed report multiplies it
+    // line by line (a day's few), each figure read by the one reader of
+    // stored figures (an empty one, NULL, unknown) and multiplied as the
+    // printed report multiplies it
     auto rs = database::conn().read(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
         "WHERE m.item_code = s.item)) AS name, s.sale_rate AS rate, s.sale_qty AS qty "
@@ -231,7 +232,8 @@ std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
         NonItemSale& s = out.back();
         db::FigureTally tally;
         s.amount = db::checked_plus(
-            s.amount, db::checked_line(db::figure_or_zero(rs.field("qty")), db::figure_or_zero(rs.field("rate"))));
+            s.amount,
+            db::checked_line(db::known_figure_or_zero(rs.field("qty")), db::known_figure_or_zero(rs.field("rate"))));
         s.incomplete = s.incomplete || tally.incomplete();
     }
     return out;

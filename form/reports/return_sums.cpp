@@ -10,10 +10,12 @@ using stored_sums::units_of;
 
 namespace {
 
-// The row `x` of `table` is its return's first for the document it returns.
+// The row `x` of `table` is its return's first for the document it returns
+// (the lines of a return stored without its number, NULL, are one return,
+// as the list of returns shows them).
 std::string first_line(const std::string& x, const char* table, const char* number, const char* link) {
     const std::string n(number), l(link);
-    return x + ".srno = (SELECT min(f.srno) FROM " + table + " f WHERE f." + n + " = " + x + "." + n + " AND f." + l +
+    return x + ".srno = (SELECT min(f.srno) FROM " + table + " f WHERE f." + n + " IS " + x + "." + n + " AND f." + l +
            " = " + x + "." + l + ")";
 }
 

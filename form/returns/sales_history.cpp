@@ -14,14 +14,14 @@ std::string day(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 
 std::string amount(const db::Value& v) {
     if (v.is_null()) return "";
-    const auto f = db::figure(v);
+    const auto f = db::known_figure(v);
     if (!f || rt::trim(v.raw()).empty()) return v.text();
     return rt::shown_number(*f, "#,###.00");
 }
 
 std::string quantity(const db::Value& v) {
     if (v.is_null()) return "";
-    const auto f = db::figure(v);
+    const auto f = db::known_figure(v);
     if (!f || rt::trim(v.raw()).empty()) return v.text();
     return rt::shown_text(*f);
 }

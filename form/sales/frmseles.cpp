@@ -495,7 +495,7 @@ void frmseles::labtime1_Click() {
     if (!stock_item::is_stock_code(code)) return;
     const auto stock = master_rows::stock_by_code(database::conn(), code);
     if (!stock) return;
-    const auto in_hand = db::figure(stock->qty);
+    const auto in_hand = db::known_figure(stock->qty);
     if (!in_hand) {  // a stored stock figure no reader can use: said, never taken as 0
         ui::msgbox("Stock Qty After This Sale is unknown: the stock in hand of " + code + " cannot be read",
                    ui::OkOnly, "Message");

@@ -165,7 +165,7 @@ void SaleWindow::lookup_non_item(const std::string& code) {
     // the item's price drawn as money, as a stock item's rate is; a stored
     // price that is no figure as it is stored
     const db::Value& price = item->sell_price;
-    const auto figure = price.is_null() ? std::nullopt : db::figure(price);
+    const auto figure = db::known_figure(price);
     txtsell_rate.setText(figure ? rt::shown_number(*figure, "#,###.00") : rt::as_shown(price.text_or("")));
     txtsell_qty.SetFocus();
 }

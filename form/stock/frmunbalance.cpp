@@ -48,7 +48,7 @@ BatchSum batch_sum(const std::string& code) {
     BatchSum sum;
     auto rs = database::conn().read("select pur_qty from stock_replas where item_code=? ORDER BY srno", code);
     for (; !rs.eof() && !sum.unusable; rs.move_next()) {
-        const auto q = db::figure(rs.field("pur_qty"));
+        const auto q = db::known_figure(rs.field("pur_qty"));
         if (!q) {
             sum.unusable = true;
             break;
@@ -135,7 +135,7 @@ void frmunbalance::Form_Load() {
         // Quantities are compared exactly, as decimal numbers. A figure no
         // sum can use lists the item with what is stored and no balance,
         // and the list goes on.
-        const auto stock_qty = db::figure(stored);
+        const auto stock_qty = db::known_figure(stored);
         if (unusable || !stock_qty) {
             ui::ListItem row = lvunbalance.Add(code);
             row.setSubItem(1, name);

@@ -96,8 +96,8 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
                           b_sell = b.column("sell_cost");
         for (; !b.eof(); b.move_next()) {
             BatchSums& sums = batches[masters::code_key(b.field(b_code).text_or())];
-            const auto q = db::figure(b.field(b_qty));
-            const auto cost = db::figure(b.field(b_cost)), sell = db::figure(b.field(b_sell));
+            const auto q = db::known_figure(b.field(b_qty));
+            const auto cost = db::known_figure(b.field(b_cost)), sell = db::known_figure(b.field(b_sell));
             const int before = tally.unusable();
             if (q && cost && sell) {
                 sums.qty = db::checked_plus(sums.qty, *q);
@@ -147,8 +147,10 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         }
         if (found & 4) put_text(r.last_sold, items.field(c_sold));
         const int before = tally.unusable();
-        const auto sih = stock_row ? db::figure(items.field(c_qty)) : std::nullopt;
-        const auto last_cost = db::figure(r.last_cost);
+        const auto sih = stock_row ? db::known_figure(items.field(c_qty)) : std::nullopt;
+        // (an item never bought has no cost and a value of 0; a purchase
+        // whose cost is empty, NULL, an unknown one)
+        const auto last_cost = found & 2 ? db::known_figure(items.field(c_cost)) : db::figure(r.last_cost);
         if (!sih || !last_cost) db::note_unusable_figure();
         const rt::Currency value = sih && last_cost ? db::checked_times(*sih, *last_cost) : rt::Currency();
         if (tally.unusable() == before) {

@@ -29,7 +29,8 @@ std::string lower(std::string s) {
 List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code) {
     auto& c = database::conn();
     // the items due (the reoder view's rows), and those without a stock row
-    // or whose stock or reorder level is no figure a reader can use: whether
+    // or whose stock or reorder level is no figure a reader can use (or left
+    // empty, NULL): whether
     // they are due is unknown, so they are listed with those cells as stored
     // (or empty) and the totals incomplete
     const std::string due = "SELECT n.srno, n.Item_code, n.New_item, s.srno AS st_srno, s.Qty AS qty, n.ROL_Qty, "

@@ -21,9 +21,9 @@ namespace db {
 namespace {
 // The rule of stored figures in the check's SQL, so that its rules over
 // several rows read and add each figure exactly as the program does:
-// figure_units(x), a stored value's figure() in ten-thousandths (NULL for
-// NULL and for no figure), and units_text(n), such a number as a figure's
-// plain text ("12.5").
+// figure_units(x), a stored value's figure as known_figure() reads it, in
+// ten-thousandths (NULL for NULL and for no figure), and units_text(n), such
+// a number as a figure's plain text ("12.5").
 void figure_units_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
     const auto* t = sqlite3_value_text(argv[0]);
@@ -36,7 +36,7 @@ void units_text_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const std::string t = rt::Currency::from_raw(sqlite3_value_int64(argv[0])).text();
     sqlite3_result_text(ctx, t.c_str(), int(t.size()), SQLITE_TRANSIENT);
 }
-// dropped_decimals(x): 1 when figure() of a stored value leaves out a digit
+// dropped_decimals(x): 1 when the reading of a stored value leaves out a digit
 // other than 0 past the fourth decimal (110.12345 read as 110.1234), else 0.
 void dropped_decimals_of(sqlite3_context* ctx, int, sqlite3_value** argv) {
     bool dropped = false;

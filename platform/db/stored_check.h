@@ -19,16 +19,17 @@ struct UnusableRow {
 // Reads the database file (read-only; nothing is changed) and lists, in
 // table and row order, every row the program would read as unknown: a
 // figure the database would refuse today (lettered, infinite, out of
-// bounds), each read as figure() reads it; a figure the lists and reports
-// read, left empty (NULL): a document's first line's figures (an invoice's
-// tax and discount too), a line's quantity, a sale's first cost row's
-// figure, a returned line's cost; any other figure with more than four
-// decimals, with the figure it is read as; a lock flag neither 0 nor 1; a price with more than two
+// bounds), each read as the one reader of stored figures reads it
+// (known_figure()); a figure the lists and reports read, left empty
+// (NULL): a document's first line's figures (an invoice's tax and discount
+// too), a line's quantity, a purchase line's cost, a sale's first
+// cost row's figure, a returned line's cost, a cost batch's cost; any other
+// figure with more than four decimals, with the figure it is read as; a lock flag neither 0 nor 1; a price with more than two
 // decimals (a batch's unit cost: more than four); a negative stock; a stock
 // below what its item's open batches hold, or above it by more than its
 // sales returns brought back (what no batch had room for stays out of the
-// batches; each figure of these rules over several rows read by figure()
-// and added in whole ten-thousandths); a stock item (a code above 100) without its stock row; a sale
+// batches; each figure of these rules over several rows read as the one
+// reader reads it and added in whole ten-thousandths); a stock item (a code above 100) without its stock row; a sale
 // of a stock item without its cost row, once per sale; a sale whose draw
 // rows (`sale_draw`) cost other than its cost row, to the half cent, once
 // per sale; a sales return of units of a stock item without its cost row

@@ -221,9 +221,11 @@ std::vector<Search> searches() {
     // may write it): they show it unknown and their totals incomplete.
     // A document's figures from its first line (an invoice's tax and
     // discount too: an empty one says nothing of what was charged), the
-    // line quantities the period reports add up from every line, and the
-    // cost rows the gross profit reads (an invoice's first, every returned
-    // line's)
+    // line quantities the period reports add up from every line, the cost
+    // of every purchase line (the item transactions, the inventory's value
+    // and the reorder list read it), the cost rows the gross profit reads
+    // (an invoice's first, every returned line's), and every cost batch's
+    // cost (the inventory's averages read it)
     struct Listed {
         const char* table;
         const char* key;
@@ -237,11 +239,12 @@ std::vector<Search> searches() {
           Listed{"seles_return", "seles_return_code", {"Total_amount", "Adjustment", "net_amount", "total_qty"}},
           Listed{"seles_return", "seles_return_code", {"rtn_qty"}, true},
           Listed{"purchase", "purchse_code", {"Total_amount", "total_qty"}},
-          Listed{"purchase", "purchse_code", {"pur_qty"}, true},
+          Listed{"purchase", "purchse_code", {"pur_qty", "pur_cost"}, true},
           Listed{"puchase_return", "puchase_return_code", {"Total_amount", "returnmoney", "net_amount", "total_qty"}},
           Listed{"puchase_return", "puchase_return_code", {"rtn_qty"}, true},
           Listed{"cost_total", "sales_no", {"totoa_pur"}},
-          Listed{"sales_rtn_cost", "sel_rtn_no", {"total_cost"}, true}}) {
+          Listed{"sales_rtn_cost", "sel_rtn_no", {"total_cost"}, true},
+          Listed{"stock_replas", "puchase_code", {"pur_cost"}, true}}) {
         const std::string key = d.key;
         // (the first row of its document: sought for the few rows left
         // empty alone, by the document's index)

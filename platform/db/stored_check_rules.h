@@ -13,8 +13,9 @@ namespace db {
 // One search of tavrin-setup --check: its SQL gives srno, the key's value,
 // the stored value as text, and what is wrong ('' for a figure out of bounds).
 // A search of figures (`read_as`) finds the stored values that may be none
-// and keeps those the program reads as none, by the rule every reader reads
-// one by (figure()), and those its kind's bound refuses.
+// and keeps those the program reads as none, by the one reader of stored
+// figures (known_figure(): the text's figure()), and those its kind's bound
+// refuses.
 struct Search {
     std::string table, key, column, sql;
     std::optional<Figure> read_as{};

@@ -1,6 +1,7 @@
-// Reading a stored figure: the one rule every list, sum, report, domain
-// rule and the check read a money or quantity column by, in C++ and in SQL,
-// and the tally of figures a total had to leave out.
+// Reading a stored figure: the one reader every list, sum, report, window
+// and the check read a money or quantity column by, in C++ and in SQL, the
+// postings' own reading of the rows they change, and the tally of figures
+// a total had to leave out.
 #include "platform/db/stored_figures.h"
 
 #include <array>
@@ -277,8 +278,8 @@ std::optional<bool> flag(const std::string& stored) {
 
 std::string usable_sql(const std::string& column, Figure kind) {
     const std::string b = kind == Figure::Money ? "1e13" : "1e10";
-    return "(" + column + " IS NULL OR (typeof(" + column + ") IN ('integer', 'real') AND " + column + " > -" + b +
-           " AND " + column + " < " + b + "))";
+    return "(typeof(" + column + ") IN ('integer', 'real') AND " + column + " > -" + b + " AND " + column + " < " +
+           b + ")";
 }
 
 }  // namespace db

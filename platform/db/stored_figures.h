@@ -17,23 +17,33 @@ enum class Figure { Money, Quantity };
 // none: it shows that row with the cell empty (or the stored text) and goes
 // on, and its totals say they are incomplete.
 
-// A stored figure as a reader uses it, by the rule the columns' checks
-// apply to what is written: NULL and blanks read 0; a number ("12.5",
-// " -5 ", "1e3") or an amount as a list shows it ("1,250.00 ") below 1e13
-// either way reads exactly; anything else is none ("abc", "12,50", "1.2.3",
-// an infinity, 1e20). Every list, history, report and lookup reads its
-// stored figures through this one rule.
-std::optional<rt::Currency> figure(const Value& v);
-std::optional<rt::Currency> figure(const std::string& text);
-
-// A column of stored figures as every list, sum and report reads it:
-// figure() of what is stored, and nothing for an empty column (NULL): a
-// figure nobody stored is unknown, never 0.
+// The one reader of a stored figure: every list, history, sum, report,
+// print, lookup, window and `tavrin-setup --check` reads a money or
+// quantity column through it. An empty column (NULL) is a figure nobody
+// stored: unknown, never 0 (its cell empty, "unknown" on paper, every total
+// that leaves it out marked). Anything else is read by the rule the
+// columns' checks apply to what is written (figure() of its text, below).
 std::optional<rt::Currency> known_figure(const Value& v);
 
+// A figure as a text holds it (a cell, a formula value, a typed or stored
+// text), by the rule the columns' checks apply to what is written: blanks
+// read 0; a number ("12.5", " -5 ", "1e3") or an amount as a list shows it
+// ("1,250.00 ") below 1e13 either way reads exactly; anything else is none
+// ("abc", "12,50", "1.2.3", an infinity, 1e20).
+std::optional<rt::Currency> figure(const std::string& text);
+
+// The postings' reading of the rows they change, which takes an empty
+// (NULL) figure as 0: a posting reads the stock in hand, a batch's quantity
+// and cost and a purchase line's, then writes them anew, so an empty one
+// there is nothing held at no cost, which the new value replaces; the
+// books' check of a posting and what a return's units cost read them as
+// the posting did. Nothing else reads a stored figure so
+// (`tavrin-setup --check` names such rows).
+std::optional<rt::Currency> figure(const Value& v);
+
 // The same reading in SQL, for a sum SQL takes over many rows: a column's
-// figure in ten-thousandths where SQL reads it exactly as figure() reads
-// the stored value (a whole number within the kind's bound; a real number
+// figure in ten-thousandths where SQL reads it exactly as known_figure()
+// reads the stored value (a whole number within the kind's bound; a real number
 // of at most four decimals below 1e11 either way, whose stored text holds
 // each of its digits), NULL for any other value and for NULL.
 std::string figure_units_sql(const std::string& column, Figure kind = Figure::Money);
@@ -46,14 +56,15 @@ std::string figure_left_sql(const std::string& column, Figure kind = Figure::Mon
 // stored: nothing for an empty column and for a value that is no figure.
 std::optional<rt::Currency> figure_of_left(std::string_view left);
 
-// An SQL condition true when `column` holds a figure a reader can use as
-// db::figure() reads a stored number: NULL, or a number below the kind's
-// bound either way (a quantity's bound by default holds a money figure's too).
+// An SQL condition true when `column` holds a figure the one reader knows
+// as a number: a number below the kind's bound either way (a quantity's
+// bound by default holds a money figure's too); false for an empty column
+// (NULL), unknown, and for what is no number.
 std::string usable_sql(const std::string& column, Figure kind = Figure::Money);
 
-// Counts the figures read as none while it lives, through figure_or_zero()
-// and the checked sums and products below (the innermost one counts; none
-// alive: nothing is counted).
+// Counts the figures read as none while it lives, through
+// known_figure_or_zero() and the checked sums and products below (the
+// innermost one counts; none alive: nothing is counted).
 class FigureTally {
 public:
     FigureTally();
@@ -74,12 +85,15 @@ private:
 
 // Notes one figure left out in the innermost tally.
 void note_unusable_figure();
-// The figure, or 0 noted as left out.
-rt::Currency figure_or_zero(const Value& v);
-rt::Currency figure_or_zero(const std::string& text);
 // The figure known_figure() reads, or 0 noted as left out: a sum over a
 // column of stored figures leaves out an empty one (NULL) too, and says so.
 rt::Currency known_figure_or_zero(const Value& v);
+// The figure of a text, or 0 noted as left out.
+rt::Currency figure_or_zero(const std::string& text);
+// The postings' reading in a sum (figure() of a Value: an empty one 0, not
+// noted), or 0 noted as left out: the books' check of a posting, and the
+// month end's stock value carried from a day's snapshot.
+rt::Currency figure_or_zero(const Value& v);
 // a * b and a + b, or a (for the sum) / 0 (for the product) noted as left out
 // when the result cannot be held.
 rt::Currency checked_times(rt::Currency a, rt::Currency b);

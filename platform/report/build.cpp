@@ -265,14 +265,17 @@ private:
         return nullptr;
     }
 
-    // A calc operand: a number written in the template, or a field (empty: 0).
-    rt::Currency operand(const std::string& x) const {
+    // A calc operand: a number written in the template, or a field (blank:
+    // 0; empty, NULL, 0 too unless the template's empty figures are
+    // unknown: then nothing, and the calc is unknown).
+    std::optional<rt::Currency> operand(const std::string& x) const {
         if (rt::is_numeric(x)) return rt::Currency::parse(x);
-        if (!row_) return {};
+        if (!row_) return rt::Currency();
         const db::Value& v = (*row_)[*position(x)];
-        if (v.is_null() || v.raw().empty()) return {};
+        if (v.is_null() && t_.empty_unknown) return std::nullopt;
+        if (v.is_null() || v.raw().empty()) return rt::Currency();
         if (v.kind() == db::Value::Kind::Date || v.kind() == db::Value::Kind::Time) return v.currency();
-        return db::figure_or_zero(v);
+        return db::known_figure_or_zero(v);
     }
 
     // Lines a flag of this template switches off are not part of its layout.
@@ -317,16 +320,7 @@ private:
             c.incomplete = left_out_.count(n) > 0;
             return c;
         }
-        if (const Calc* k = calc(n)) {
-            c.kind = Cell::Kind::Money;
-            rt::Currency a = operand(k->a), b = operand(k->b);
-            // a product is a line's amount, rounded once to the cent as
-            // the document's rows were (db::checked_line)
-            c.money = k->op == '+' ? db::checked_plus(a, b)
-                      : k->op == '-' ? db::checked_plus(a, -b)
-                                     : db::checked_line(a, b);
-            return c;
-        }
+        if (const Calc* k = calc(n)) return calc_cell(*k, true);
         if (n == "page") {
             c.text = std::to_string(doc_.pages.size() + 1);
             return c;
@@ -336,7 +330,28 @@ private:
             return c;
         }
         c.kind = Cell::Kind::Value;
-        if (row_) c.value = (*row_)[*position(name)];
+        if (row_) {
+            c.value = (*row_)[*position(name)];
+            c.unknown = t_.empty_unknown && c.value.is_null();
+        }
+        return c;
+    }
+
+    // A calc of the row: a product is a line's amount, rounded once to the
+    // cent as the document's rows were (db::checked_line); a sum or
+    // difference `checked` past what a figure holds is noted as left out.
+    Cell calc_cell(const Calc& k, bool checked) const {
+        Cell c;
+        c.kind = Cell::Kind::Money;
+        const auto a = operand(k.a), b = operand(k.b);
+        if (!a || !b) {
+            c.unknown = true;
+            return c;
+        }
+        c.money = k.op == '*'   ? db::checked_line(*a, *b)
+                  : !checked    ? (k.op == '+' ? *a + *b : *a - *b)
+                  : k.op == '+' ? db::checked_plus(*a, *b)
+                                : db::checked_plus(*a, -*b);
         return c;
     }
 
@@ -486,7 +501,10 @@ private:
             const std::string n = lower(c.name);
             bool on;
             if (t_.flags.count(n)) on = t_.flags_on.count(n) > 0;
-            else if (calc(n)) on = cell(c.name).money != rt::Currency();
+            else if (calc(n)) {
+                const Cell k = cell(c.name);
+                on = k.unknown || k.money != rt::Currency();  // an unknown calc is not known to be 0
+            }
             else on = !show(cell(c.name), "").empty();
             return on != c.negated;
         });
@@ -650,13 +668,7 @@ private:
 
     // A field or calc of the row the totals are adding (`row_`).
     Cell row_cell(const std::string& name) const {
-        if (const Calc* k = calc(lower(name))) {
-            Cell c;
-            c.kind = Cell::Kind::Money;
-            rt::Currency a = operand(k->a), b = operand(k->b);
-            c.money = k->op == '+' ? a + b : k->op == '-' ? a - b : db::checked_line(a, b);
-            return c;
-        }
+        if (const Calc* k = calc(lower(name))) return calc_cell(*k, false);
         Cell c;
         c.kind = Cell::Kind::Value;
         c.value = (*row_)[*position(name)];
@@ -683,6 +695,10 @@ private:
                 return;
             }
             const Cell c = row_cell(tot.field);
+            if (c.unknown || (c.kind == Cell::Kind::Value && c.value.is_null() && t_.empty_unknown)) {
+                db::note_unusable_figure();  // an unknown figure: the sum leaves it out, and says so
+                return;
+            }
             if (c.kind == Cell::Kind::Money) {
                 v += c.money;
                 return;

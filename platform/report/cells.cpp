@@ -32,7 +32,7 @@ rt::Currency known_part(const db::Value& x) {
         db::note_unusable_figure();
         return *db::figure(*part);
     }
-    return db::figure_or_zero(x);
+    return db::known_figure_or_zero(x);
 }
 
 // A figure as a window shows it, with the desktop's marks and blanks
@@ -58,6 +58,9 @@ bool numeric_format(const std::string& f) {
 // (platform/rt/shown.h), whatever the template's format; texts, dates and
 // times as they are.
 std::string show(const Cell& c, const std::string& format) {
+    // an unknown figure says so where a figure stands; an empty field of no
+    // figure's format (a name, a condition) stays empty
+    if (c.unknown) return c.kind == Cell::Kind::Money || numeric_format(format) ? kUnknown : "";
     if (c.kind == Cell::Kind::Money) {
         const std::string shown = numeric_format(format) ? rt::shown_number(c.money, format) : rt::shown_text(c.money);
         return c.incomplete ? shown + kIncomplete : shown;
@@ -91,7 +94,7 @@ std::string show(const Cell& c, const std::string& format) {
             // checked its figures) shows as stored
             if (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time)
                 return rt::shown_number(c.value.currency(), format);
-            const auto f = db::figure(c.value);
+            const auto f = db::known_figure(c.value);
             return f ? rt::shown_number(*f, format) : text;
         }
         if (!rt::is_numeric(text)) return text;

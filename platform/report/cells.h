@@ -36,7 +36,12 @@ struct Cell {
     std::string text;
     rt::Currency money;
     bool incomplete = false;  // a total that left out a figure it could not use
+    // a figure the rows left empty (NULL) where that is unknown, or a calc
+    // over one: "unknown" in a figure's field, and every sum over it
+    // incomplete
+    bool unknown = false;
 };
+inline constexpr const char* kUnknown = "unknown";
 
 // A value as the page shows it in a field of `format`.
 std::string show(const Cell& c, const std::string& format);

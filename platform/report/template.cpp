@@ -300,6 +300,9 @@ struct Parser {
             if (w.size() != 6 || w[2] != "=" || w[4].size() != 1 || std::string("+-*").find(w[4][0]) == std::string::npos)
                 fail("expected 'calc <name> = <field> * <field>' (or + or -)");
             t.calcs.push_back({w[1], w[3], w[5], w[4][0]});
+        } else if (d == "empty") {
+            if (w.size() != 2 || lower_case(w[1]) != "unknown") fail("expected 'empty unknown'");
+            t.empty_unknown = true;
         } else if (d == "include") {
             need(2);
             fs::path inc = fs::path(file).parent_path() / after("include");

@@ -98,6 +98,10 @@ struct Template {
     std::vector<Calc> calcs;
     std::set<std::string> flags;     // declared switches (lower case)
     std::set<std::string> flags_on;  // the switches this template turns on
+    // `empty unknown`: its rows are the shop's own, where a figure left
+    // empty (NULL) is unknown, never 0 (a window's list copied for a print
+    // leaves a cell empty where there is nothing)
+    bool empty_unknown = false;
     std::vector<Band> bands;
 
     const Band* band(BandKind kind, const std::string& group = "") const;

@@ -1,6 +1,7 @@
 // The item transaction window: the merged movement list, the brought-forward
 // line, the hidden totals, header-click totals, the print right and its
 // stale-list rule, the hand-offs and the two reports.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -426,6 +427,60 @@ TEST_F(ItemTrans, PrintFillsTheTableAndEmptiesItAfterwards) {
     EXPECT_EQ(f.cr1.report_file, "D:\\tavrin\\Report\\Stock_detels.rpt");
     EXPECT_EQ(f.cr1.selection_formula, "{stock_replas1.item_code} ='00101'");
     EXPECT_EQ(boxes().size(), 1u) << last_box_text();
+}
+
+// A figure another tool left empty (NULL) on a line is unknown, never 0
+// (an empty average cost made a stock value of .00): its cell is empty, and
+// so is the stock value it makes; each total over them says
+// "(incomplete)", and the paper says "unknown" in those cells. The other
+// totals are whole.
+TEST_F(ItemTrans, AnEmptyFigureOnALineIsUnknownOnScreenAndOnPaper) {
+    using T = class frmitem_trance_report;
+    using Labels = std::vector<ui::Label T::*>;
+    struct Case {
+        const char* column;
+        std::vector<int> empty_cells;
+        Labels incomplete;
+    };
+    const Case cases[] = {
+        {"sale_rate", {6}, {&T::labsr}},
+        {"avg_cost", {16, 17}, {&T::labac, &T::labstc}},
+        {"sih", {15, 17}, {&T::labbac, &T::labstc}},
+        {"sale_qty", {11}, {&T::labsq}},
+    };
+    const Labels totals = {&T::labsr, &T::labsq, &T::labbac, &T::labac, &T::labstc, &T::labpr};
+    month();
+    login();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        database::conn().exec(std::string("UPDATE sale_invoice SET ") + c.column + " = NULL");
+        auto& f = soap_listed();
+        ASSERT_EQ(f.lvtitm_trancection.Count(), 4);
+        const auto row = cells(f.lvtitm_trancection, 3);
+        ASSERT_EQ(row[2], "00042");
+        for (int cell : c.empty_cells) EXPECT_EQ(row[std::size_t(cell)], "") << cell;
+        for (auto label : totals) {
+            const bool marked = (f.*label).Caption().ends_with(" (incomplete)");
+            EXPECT_EQ(marked, std::count(c.incomplete.begin(), c.incomplete.end(), label) == 1)
+                << (f.*label).Caption();
+        }
+        report::clear_printed_jobs();
+        click(f.cmdprint);
+        close_previews();
+        ASSERT_EQ(report::printed_jobs().size(), 1u) << last_box_text();
+        const std::string& paper = report::printed_jobs()[0].text;
+        const auto at = paper.find("00042");
+        ASSERT_NE(at, std::string::npos) << paper;
+        const std::string line = paper.substr(at, paper.find('\n', at) - at);
+        std::size_t unknown = 0;
+        for (auto p = line.find("unknown"); p != std::string::npos; p = line.find("unknown", p + 1)) ++unknown;
+        EXPECT_EQ(unknown, c.empty_cells.size()) << line;
+        EXPECT_NE(paper.find("(incomplete)"), std::string::npos) << paper;
+        f.Unload();
+        settle();
+        database::conn().exec("DELETE FROM sale_invoice");
+        sale("00042", "2024/03/10", "18:00:00", "1250", "2", "10", "6.5");  // as month() sold it
+    }
 }
 
 TEST_F(ItemTrans, TheMainWindowOpensIt) {

@@ -318,6 +318,37 @@ left: total {lines:#,##0.0000}
     EXPECT_TRUE(has(text, "A 0.0000\nB 0.5300\nC 0.2600\ntotal 0.7900\n")) << text;
 }
 
+// A template over the shop's own rows (`empty unknown`) reads a figure left
+// empty (NULL) as unknown: its field and every calc over it print
+// "unknown", and each total over it says "(incomplete)". Without it (a
+// window's list copied for a print) an empty cell is nothing: empty, its
+// calc over 0, its totals whole.
+TEST_F(Engine, AnEmptyFigureIsUnknownWhereTheTemplateSaysSo) {
+    const std::string body = R"(source sale_invoice order srno
+calc line_amount = sale_qty * sale_rate
+total qty = sum sale_qty
+total amount = sum line_amount
+[detail]
+left: {item} [{sale_rate:#,##0.00}] [{line_amount:#,##0.00}]
+[report footer]
+left: total {qty} {amount:#,##0.00}
+)";
+    write_template("shop_rows.tpl", "empty unknown\n" + body);
+    write_template("list_rows.tpl", body);
+    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, item, sale_qty, sale_rate) VALUES "
+                          "('1', 'A', 2, 1.5), ('1', 'B', 1, NULL), ('1', 'C', NULL, 4)");
+    auto text = [](const char* name) {
+        ReportEngine e;
+        e.report_file = std::string("D:\\tavrin\\Report\\") + name;
+        return to_text(e.build());
+    };
+    const std::string shop = text("shop_rows.rpt"), list = text("list_rows.rpt");
+    EXPECT_TRUE(has(shop, "A [1.50] [3.00]\nB [unknown] [unknown]\nC [4.00] [unknown]\n"
+                          "total 3 (incomplete) 3.00 (incomplete)\n"))
+        << shop;
+    EXPECT_TRUE(has(list, "A [1.50] [3.00]\nB [] [0.00]\nC [4.00] [0.00]\ntotal 3 3.00\n")) << list;
+}
+
 TEST_F(Engine, SheetsArePagedWithHeaderAndFooterOnEveryPage) {
     write_template("long.tpl", R"(page a4
 source sale_invoice order srno

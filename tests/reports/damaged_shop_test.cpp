@@ -94,6 +94,14 @@ std::vector<Damage> damages() {
                     "frmhouly", "frmseles_invoice_report", "frmsales_return_report", "frmpuchase_report",
                     "frmpur_rtn_report"},
                    {{"frmseles_invoice_report", "00002"}, {"frmGross_Frofit_Report", "00002"}}});
+    // a purchase's cost and an item's reorder quantity left empty (NULL):
+    // the inventory's stock value and the reorder list's amounts are
+    // unknown, never 0, and the reorder list's rate too
+    out.push_back({"empty_costs",
+                   "UPDATE purchase SET pur_cost = NULL;"
+                   "UPDATE new_item1 SET Ro_Qty = NULL WHERE Item_code = '00102'",
+                   {"frmitem_inventry", "frmreoder_item"},
+                   {{"frmreoder_item", "00102"}, {"frmitem_inventry", "00101"}}});
     // an invoice's tax and discount left empty: what was charged is unknown
     out.push_back({"empty_tax_and_discount",
                    "UPDATE sale_invoice SET tex_amount = NULL, less_discount = NULL WHERE sales_invoice = '00002'",
@@ -319,6 +327,9 @@ TEST_F(DamagedFigures, TheSaleLookupSaysTheStockCannotBeRead) {
          "The stock figure of item 00101 cannot be read"},
         {"DELETE FROM stock1 WHERE Item_code = '00102'", "00102",
          "Item 00102 has no stock row: its stock cannot be read"},
+        // left empty (NULL): unknown, never a stock of 0
+        {"UPDATE stock1 SET Qty = NULL WHERE Item_code = '00101'", "00101",
+         "The stock figure of item 00101 cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);

@@ -1,5 +1,7 @@
 // The non-inventory items report: the day's sales of items 1 to 100, the
 // day buttons, and the preview.
+#include <sstream>
+
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmnonitem_report.h"
 #include "reports_support.h"
@@ -146,4 +148,43 @@ TEST_F(NonItemReport, AMarkedTotalIsDrawnWholeOnItsLine) {
     EXPECT_EQ(drawn_whole_on_one_line(f.labtotal), "");
     EXPECT_TRUE(drawn_in_own_font(f.labtotal));
     EXPECT_EQ(cut_cells(f.lvnon), std::vector<std::string>{});
+}
+
+// A rate or quantity another tool left empty (NULL) is unknown, never 0:
+// the item's amount and the day's total say "(incomplete)" on screen; on
+// paper the line's amount says "unknown" and the item's and the day's
+// totals "(incomplete)". The other item's line and total are whole.
+TEST_F(NonItemReport, AnEmptyRateOrQuantityIsUnknownOnScreenAndOnPaper) {
+    non_item("5", "Carrier bag");
+    non_item("7", "Gift wrap");
+    const std::string d = "2026/12/10";
+    sale("00001", d, "09:00:00", "2", "0", "0", "0", "5", "25");
+    sale("00002", d, "10:00:00", "3", "0", "0", "0", "7", "1.50");
+    sale("00003", d, "11:00:00", "1", "0", "0", "0", "7", "1.50");
+    for (const char* column : {"sale_rate", "sale_qty"}) {
+        SCOPED_TRACE(column);
+        database::conn().exec(std::string("UPDATE sale_invoice SET ") + column + " = NULL WHERE sales_invoice = '00003'");
+        auto& f = shown(frmnonitem_report());
+        EXPECT_EQ(rows(), (std::vector<std::string>{"5|Carrier bag|50.00", "7|Gift wrap|4.50 (incomplete)"}));
+        EXPECT_EQ(f.labtotal.Caption(), "54.50 (incomplete)");
+        click(f.cmdprint);
+        close_previews();
+        const std::string text = report::to_text(f.crnon.build());
+        std::vector<std::string> unknown, incomplete;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("unknown") != std::string::npos) unknown.push_back(line);
+            if (line.find("(incomplete)") != std::string::npos) incomplete.push_back(line);
+        }
+        ASSERT_EQ(unknown.size(), 1u) << text;
+        EXPECT_NE(unknown[0].find("00003"), std::string::npos) << text;
+        ASSERT_EQ(incomplete.size(), 2u) << text;
+        EXPECT_NE(incomplete[0].find("Item quantity"), std::string::npos) << text;  // the gift wrap's
+        EXPECT_NE(incomplete[0].find("4.50 (incomplete)"), std::string::npos) << text;
+        EXPECT_NE(incomplete[1].find("54.50 (incomplete)"), std::string::npos) << text;
+        EXPECT_NE(text.find("50.00"), std::string::npos) << text;
+        f.Unload();
+        settle();
+        database::conn().exec("UPDATE sale_invoice SET sale_rate = 1.5, sale_qty = 1 WHERE sales_invoice = '00003'");
+    }
 }

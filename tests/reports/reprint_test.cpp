@@ -33,12 +33,18 @@ protected:
         for (const char* name : {"seles_Retun.tpl", "seles_Retun_add.tpl"})
             if (!std::ifstream(folder + name)) std::ofstream(folder + name) << "source seles_return\n[detail]\nleft: {seles_return_code}\n";
     }
+    // Rows as a sale posts them: a layout with a tax part stores a tax (0.5
+    // on top), one with a discount part a discount (0.5).
     void invoice(const std::string& no, const std::string& layout, const std::string& wfrom) {
+        const int n = std::atoi(layout.c_str());
+        const bool tax = n >= 1 && n <= 32 && (n - 1) & 2, discount = n >= 1 && n <= 32 && (n - 1) & 1;
+        const double gross = tax ? 5.5 : 5, less = discount ? 0.5 : 0;
         for (int i = 0; i < 2; ++i)
             database::conn().exec(
-                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, net_sale_amount, "
-                "[date], [time], report, wfrom) VALUES (?, '001', '101', 1, 5, 5, '2026/12/01', '10:00:00', ?, ?)",
-                no, layout, wfrom);
+                "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, amount, tex_amount, "
+                "gross_sell, less_discount, net_sale_amount, [date], [time], report, wfrom) "
+                "VALUES (?, '001', '101', 1, 5, 5, ?, ?, ?, ?, '2026/12/01', '10:00:00', ?, ?)",
+                no, tax ? 0.5 : 0.0, gross, less, gross - less, layout, wfrom);
     }
     std::vector<std::string> listed(ui::ComboBox& c) {
         std::vector<std::string> out;
@@ -130,6 +136,25 @@ TEST_F(Reprint, AnInvoicePrintsOnTheReceiptOfItsLayoutAndWayOfSaving) {
         settle();
         ui::clear_shown_boxes();
     }
+}
+
+// A copy of an invoice whose tax another tool left empty (NULL) carries the
+// Tax line, "unknown", on the layout with its tax part (it once took the
+// stored layout without it, as though no tax had been charged).
+TEST_F(Reprint, ACopyOfAnInvoiceWithAnEmptyTaxCarriesItsLineAsUnknown) {
+    invoice("00001", "5", "sales1_print");  // no tax, no discount
+    database::conn().exec("UPDATE sale_invoice SET tex_amount = NULL, gross_sell = 5.5, net_sale_amount = 5.5");
+    auto& f = shown(frmothe_report());
+    pick(f.cmbsale, "00001");
+    report::clear_printed_jobs();
+    click(f.cmdsales);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(f.crsele.report_file, "D:\\tavrin\\Report\\seles7.rpt");
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string& paper = report::printed_jobs()[0].text;
+    const auto tax = paper.find("Tax");
+    ASSERT_NE(tax, std::string::npos) << paper;
+    EXPECT_NE(paper.substr(tax, paper.find('\n', tax) - tax).find("unknown"), std::string::npos) << paper;
 }
 
 // A copy goes to the POS printer or nowhere: with that printer removed it

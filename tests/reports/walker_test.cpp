@@ -424,9 +424,9 @@ TEST_F(DocListTest, APurchaseSentBackTwiceCountsEachReturnOnceInBothLists) {
 }
 
 // The lines that are one supplier return are alike in its number and its
-// purchase's whatever their case ("R1" of "P9" and "r1" of "p9"); a line of
-// no return (its number NULL) counts nothing, and a return's figure that is
-// none leaves the sum unknown. The same in the list of every purchase (read grouped) and in
+// purchase's whatever their case ("R1" of "P9" and "r1" of "p9"); the lines
+// of a return without a number (NULL) are one return too, and a return's
+// figure that is none leaves the sum unknown. The same in the list of every purchase (read grouped) and in
 // lists of some (sought purchase by purchase).
 TEST_F(DocListTest, APurchaseCountsTheLinesOfOneReturnOnceWhateverTheirCase) {
     const Spec& pur = purchases();
@@ -450,14 +450,54 @@ TEST_F(DocListTest, APurchaseCountsTheLinesOfOneReturnOnceWhateverTheirCase) {
         ASSERT_FALSE(r.stopped) << mode_of(l);
         ASSERT_EQ(r.rows.size(), 3u) << mode_of(l);
         EXPECT_EQ((std::vector<std::string>{r.rows[0][amount], r.rows[0][amount + 1]}),
-                  (std::vector<std::string>{"30.00", "2"}))
+                  (std::vector<std::string>{"129.00", "11"}))
             << mode_of(l);
         EXPECT_EQ((std::vector<std::string>{r.rows[1][amount], r.rows[1][amount + 1]}),
                   (std::vector<std::string>{"", "2"}))
             << mode_of(l);
         EXPECT_EQ(r.rows[2][amount], "6.00") << mode_of(l);
-        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, true)], "36.00 (incomplete)") << mode_of(l);
-        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, false)], "5") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, true)], "135.00 (incomplete)") << mode_of(l);
+        EXPECT_EQ(r.totals[total_of(pur, From::LinkSum, false)], "14") << mode_of(l);
+    }
+}
+
+// A supplier return another tool stored without a number (NULL) is sent
+// back all the same: the purchase list counts it among its purchase's
+// returns as the purchase-return list counts it among the returns (it once
+// showed the purchase's return as .00 and totalled 4.00 less). A sales
+// return without a number, its lines stored without their shares of its
+// net, counts its net once in the invoice list, as the sales-return list
+// counts it.
+TEST_F(DocListTest, AReturnWithoutANumberCountsInBothListsAlike) {
+    struct Pair {
+        const Spec& docs;
+        const Spec& returns;
+    };
+    for (const Pair& p : {Pair{purchases(), purchase_returns()}, Pair{invoices(), sales_returns()}}) {
+        SCOPED_TRACE(p.docs.table);
+        database::conn().exec(std::string("DELETE FROM ") + p.docs.table);
+        database::conn().exec(std::string("DELETE FROM ") + p.returns.table);
+        add_party(p.docs, "S1", "Sam");
+        add(p.docs, Line{.number = "00001", .party = "S1", .amount = "3000", .qty = "30"});
+        add(p.docs, Line{.number = "00002", .party = "S1", .amount = "1000", .qty = "10"});
+        add(p.returns, Line{.number = "R1", .party = "S1", .amount = "900", .qty = "3", .link = "00001"});
+        add(p.returns, Line{.number = "R1", .party = "S1", .amount = "900", .qty = "3", .link = "00001"});
+        for (int i = 0; i < 2; ++i)
+            add(p.returns, Line{.number = "NONE", .party = "S1", .amount = "4", .qty = "1", .link = "00002"});
+        add(p.returns, Line{.number = "R2", .party = "S1", .amount = "15", .qty = "2", .link = "00002"});
+        database::conn().exec(std::string("UPDATE ") + p.returns.table + " SET " + p.returns.number +
+                              " = NULL WHERE " + p.returns.number + " = 'NONE'");
+        const Filter f{.from = {2024, 1, 1}, .to = {2024, 12, 31}};
+        for (List l : {List::All, List::DateRange}) {
+            Result r = walk(p.docs, l, f), back = walk(p.returns, l, f);
+            ASSERT_FALSE(r.stopped || back.stopped) << mode_of(l);
+            EXPECT_EQ(r.totals[total_of(p.docs, From::LinkSum, true)], "919.00") << mode_of(l);
+            EXPECT_EQ(back.totals[total_of(p.returns, From::Doc, true)], "919.00") << mode_of(l);
+            if (p.docs.link.sums_once_by) {  // a supplier return's quantity is its own total's
+                EXPECT_EQ(r.totals[total_of(p.docs, From::LinkSum, false)], "6") << mode_of(l);
+                EXPECT_EQ(back.totals[total_of(p.returns, From::Doc, false)], "6") << mode_of(l);
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 #include "form/core/frmmen.h"
 #include "form/common/invoice_reprint.h"
@@ -164,6 +165,46 @@ TEST_F(Histories, ReprintTemplateByLayoutAndNoPreviewOutsideOneToThirtyTwo) {
         EXPECT_THROW(masters::sel_prport(e, *shop::current_shop(), bad, "00042"), rt::Error) << bad;
         EXPECT_THROW(masters::mon_report(e, *shop::current_shop(), bad, "00042"), rt::Error) << bad;
         EXPECT_EQ(e.report_file, "") << bad;
+    }
+}
+
+// A reprint of an invoice whose tax or discount another tool left empty
+// (NULL) carries that line, which says "unknown" (it once took the layout
+// without the line, as though nothing had been charged); the lines of the
+// figures it knows stay as they are.
+TEST_F(Histories, AReprintCarriesAnEmptyTaxOrDiscountAsUnknown) {
+    struct Case {
+        const char* emptied;
+        int gross;                  // 1375: the tax on top; 1250: in the prices
+        const char* file;           // the layout with the empty figure's part on
+        Strings lines;              // the receipt's lines of tax and discount
+    };
+    const Case cases[] = {
+        {"tex_amount", 1375, "selesa3.rpt", {"Tax unknown", "Gross 1,375.00"}},
+        {"tex_amount", 1250, "selesa3.rpt", {"Tax included unknown"}},
+        {"less_discount", 1250, "selesa2.rpt", {"Discount unknown"}},
+    };
+    invoice("00042", "002", "2026/12/05", 1, "17");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.emptied) + " " + std::to_string(c.gross));
+        exec("UPDATE sale_invoice SET tex_amount = 0, less_discount = 0, gross_sell = " + std::to_string(c.gross) +
+             ", " + c.emptied + " = NULL");
+        report::ReportEngine e;
+        report::clear_printed_jobs();
+        masters::sel_prport(e, *shop::current_shop(), "17", "00042");
+        EXPECT_EQ(e.report_file, std::string("D:\\tavrin\\Report\\") + c.file);
+        ASSERT_EQ(report::printed_jobs().size(), 1u);
+        Strings lines;
+        std::istringstream text(report::printed_jobs()[0].text);
+        for (std::string line; std::getline(text, line);) {
+            std::string words;  // the line's words, one blank apart
+            std::istringstream in(line);
+            for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
+            for (const char* head : {"Tax", "Gross", "Discount"})
+                if (words.rfind(head, 0) == 0) lines.push_back(words);
+        }
+        EXPECT_EQ(lines, c.lines) << report::printed_jobs()[0].text;
+        close_previews();
     }
 }
 

@@ -914,6 +914,13 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"UPDATE cost_total SET totoa_pur = NULL",
          "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\tNULL\tempty (NULL): the lists and reports show it "
          "unknown\n"},
+        // the cost of a purchase line and of a cost batch
+        {"UPDATE purchase SET pur_cost = NULL",
+         "purchase\tsrno 1\tpurchse_code 00001\tpur_cost\tNULL\tempty (NULL): the lists and reports show it "
+         "unknown\n"},
+        {"UPDATE stock_replas SET pur_cost = NULL WHERE srno = 1",
+         "stock_replas\tsrno 1\tpuchase_code 00001\tpur_cost\tNULL\tempty (NULL): the lists and reports show "
+         "it unknown\n"},
         {"UPDATE sales_rtn_cost SET total_cost = NULL",
          "sales_rtn_cost\tsrno 1\tsel_rtn_no 00001\ttotal_cost\tNULL\tempty (NULL): the lists and reports show it "
          "unknown\n"},
