@@ -100,7 +100,7 @@ std::optional<__int128> batches_change(const Batches& before, const Batches& aft
 // figure no reader can use.
 std::optional<Currency> quantity(const db::Value& v) {
     if (v.is_null() || v.raw().find_first_not_of(' ') == std::string::npos) return Currency();
-    return db::figure(v);
+    return db::posting_figure(v);
 }
 
 // How far item `code`'s stock strays from what its batches hold, by
@@ -112,7 +112,7 @@ std::optional<std::int64_t> strayed(db::Connection& c, const std::string& code) 
     {
         auto rs = c.read("select Qty from stock1 where Item_code = ? ORDER BY srno", code);
         if (rs.eof()) return std::nullopt;
-        in_hand = db::figure(rs.field("Qty"));
+        in_hand = db::posting_figure(rs.field("Qty"));
     }
     if (!in_hand) return std::nullopt;
     Currency held, back;
@@ -170,13 +170,13 @@ void check_items(db::Connection& c, const Batches& before, const Batches& after,
         {
             auto rs = c.read("select pur_qty from purchase where item_code = ? and purchse_code = ? ORDER BY srno",
                              h.item, h.purchase);
-            for (; !rs.eof(); rs.move_next()) room = room.value_or(Currency()) + db::figure_or_zero(rs.field("pur_qty"));
+            for (; !rs.eof(); rs.move_next()) room = room.value_or(Currency()) + db::posting_figure_or_zero(rs.field("pur_qty"));
         }
         if (!room) continue;  // opening stock, a return's own batch: no purchase to keep to
         {
             auto rs = c.read("select rtn_qty from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno",
                              h.item, h.purchase);
-            for (; !rs.eof(); rs.move_next()) *room -= db::figure_or_zero(rs.field("rtn_qty"));
+            for (; !rs.eof(); rs.move_next()) *room -= db::posting_figure_or_zero(rs.field("rtn_qty"));
         }
         if (h.after > *room)
             stop(document, "purchase " + h.purchase + "'s batches of item " + h.item + " hold " + h.after.text() +
@@ -215,7 +215,7 @@ std::optional<Currency> money_sum(db::Recordset rs, const char* column) {
     for (; !rs.eof(); rs.move_next()) {
         const db::Value v = rs.field(column);
         if (v.is_null()) continue;
-        const auto f = db::figure(v);
+        const auto f = db::posting_figure(v);
         if (!f) return std::nullopt;
         sum += *f;
     }
@@ -233,7 +233,7 @@ void invoice_kept(db::Connection& c, const Batches& before, const std::string& n
         if (rs.eof()) return;  // no cost row: nothing to keep within
         const db::Value v = rs.field("totoa_pur");
         if (!v.is_null() && v.raw().find_first_not_of(' ') != std::string::npos) {
-            const auto f = db::figure(v);
+            const auto f = db::posting_figure(v);
             if (!f) return;
             booked = *f;
         }
@@ -256,7 +256,7 @@ void invoice_kept(db::Connection& c, const Batches& before, const std::string& n
         for (; !rs.eof(); rs.move_next()) {
             const std::string key = stock_item::code_key(rs.field("item").text_or(""));
             if (!stock_item::is_stock_code(key)) continue;
-            const auto q = db::figure(rs.field("sale_qty"));
+            const auto q = db::posting_figure(rs.field("sale_qty"));
             if (!q) return;
             if (*q > Currency()) out[key] += *q;
         }
@@ -267,7 +267,7 @@ void invoice_kept(db::Connection& c, const Batches& before, const std::string& n
         for (; !rs.eof(); rs.move_next()) {
             const auto at = out.find(stock_item::code_key(rs.field("item_code").text_or("")));
             if (at == out.end()) continue;
-            const auto q = db::figure(rs.field("rtn_qty"));
+            const auto q = db::posting_figure(rs.field("rtn_qty"));
             if (!q) return;
             at->second -= *q;
         }

@@ -32,7 +32,7 @@ std::string time_text(const rt::Time& t) { return rt::format_time(t, "hh:mm:ss")
 std::optional<rt::Currency> stock_in_hand(db::Connection& c, const std::string& code) {
     auto rs = c.read("select Qty from stock where Item_code=? ORDER BY srno", code);
     if (rs.eof()) return std::nullopt;
-    const auto q = db::figure(rs.field("Qty"));
+    const auto q = db::posting_figure(rs.field("Qty"));
     if (!q) throw refusal::missing_row(refusal::unreadable_stock(code));
     return *q;
 }
@@ -54,7 +54,7 @@ BatchTotals batch_totals(db::Connection& c, const std::string& code) {
         ++t.batches;
         // summed without overflow: a figure or sum that cannot be held
         // leaves the average out instead of stopping the window
-        const auto qty = db::figure(q), cost = db::figure(c);
+        const auto qty = db::posting_figure(q), cost = db::posting_figure(c);
         const auto line = qty && cost ? rt::checked_amount(*qty, *cost) : std::nullopt;
         const auto sum_q = qty ? rt::checked_sum(t.qty, *qty) : std::nullopt;
         const auto sum_v = line ? rt::checked_sum(t.value, *line) : std::nullopt;
@@ -77,7 +77,7 @@ std::string last_cost(db::Connection& c, const std::string& code) {
     // the newest line alone (the driver would hold every purchase of the item)
     auto rs = c.read("select pur_cost from purchase where item_code = ? ORDER BY srno DESC LIMIT 1", code);
     if (rs.eof()) return "0";
-    const auto cost = db::figure(rs.field("pur_cost"));
+    const auto cost = db::posting_figure(rs.field("pur_cost"));
     return cost ? cost->text() : "0";
 }
 
@@ -111,7 +111,7 @@ std::optional<rt::Currency> batch_units(db::Connection& c, const std::string& co
     rt::Currency units;
     auto rs = c.read("select pur_qty from stock_replas where item_code = ? ORDER BY srno", code);
     for (; !rs.eof(); rs.move_next()) {
-        const auto q = db::figure(rs.field("pur_qty"));
+        const auto q = db::posting_figure(rs.field("pur_qty"));
         const auto sum = q ? rt::checked_sum(units, *q) : std::nullopt;
         if (!sum) return std::nullopt;
         units = *sum;
@@ -278,16 +278,16 @@ __int128 sent_before(db::Connection& c, const std::string& code, const std::stri
     {
         auto rs = c.read("select pur_cost from purchase where item_code = ? and purchse_code = ? ORDER BY srno LIMIT 1",
                          code, purchase);
-        if (!rs.eof()) first_cost = db::figure(rs.field("pur_cost"));
+        if (!rs.eof()) first_cost = db::posting_figure(rs.field("pur_cost"));
     }
     __int128 sent = 0;
     auto rs = c.read("select rtn_qty, Rtn_rate from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno",
                      code, purchase);
     for (; !rs.eof(); rs.move_next()) {
-        const auto q = db::figure(rs.field("rtn_qty"));
+        const auto q = db::posting_figure(rs.field("rtn_qty"));
         if (!q) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
         const db::Value stored = rs.field("Rtn_rate");
-        const auto rate = stored.is_null() ? std::nullopt : db::figure(stored);
+        const auto rate = stored.is_null() ? std::nullopt : db::posting_figure(stored);
         const auto at = rate ? rate : first_cost;
         if (!at) continue;
         sent += __int128(q->raw()) * at->raw();
@@ -345,7 +345,7 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
     for (const Batch& b : batches) {
         if (!(rt::Currency() < owed)) break;
         if (!(rt::Currency() < b.left)) continue;
-        const auto cost = db::figure(b.cost);
+        const auto cost = db::posting_figure(b.cost);
         if (!cost)
             throw refusal::missing_row("The cost of purchase " + purchase + "'s batch of item " + code +
                                        " cannot be read");
@@ -403,7 +403,7 @@ std::vector<rt::Currency> leaving_costs(db::Connection& c, const std::string& co
         auto rs = c.read("select pur_qty from stock_replas where item_code = ? and puchase_code = ? ORDER BY srno",
                          code, purchase);
         for (; !rs.eof(); rs.move_next())
-            if (const auto q = db::figure(rs.field("pur_qty")); q && *q > rt::Currency())
+            if (const auto q = db::posting_figure(rs.field("pur_qty")); q && *q > rt::Currency())
                 held = sum_or_refuse(held, *q);
         rs.close();
         if (!(held > rt::Currency())) return costs;

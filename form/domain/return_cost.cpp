@@ -42,7 +42,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
                 // the average the line stored, else the last cost it stored
                 std::optional<Currency> unit;
                 for (const char* stored : {"avg_cost", "last_cost"}) {
-                    const auto f = db::figure(rs.field(stored));
+                    const auto f = db::posting_figure(rs.field(stored));
                     if (f && *f > Currency()) {
                         unit = f;
                         break;
@@ -57,7 +57,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             auto unit = posting::batch_totals(c, code).average();
             if (!unit || !(*unit > Currency())) {
                 auto rs = c.read("select cost_price from stock1 where Item_code = ? ORDER BY srno", code);
-                unit = rs.eof() ? std::nullopt : db::figure(rs.field("cost_price"));
+                unit = rs.eof() ? std::nullopt : db::posting_figure(rs.field("cost_price"));
             }
             if (unit && *unit > Currency()) lines_[n].weight = rt::checked_amount(lines_[n].qty, *unit).value_or(Currency());
         }
@@ -73,14 +73,14 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         for (; !rs.eof(); rs.move_next()) {
             recorded = true;
             const db::Value line = rs.field("line_no");
-            const auto n = db::figure(line);
+            const auto n = db::posting_figure(line);
             if (!n || n->round_whole() != *n) continue;
             const auto at = lines_.find(n->raw() / 10000);
             if (at == lines_.end()) continue;
             const db::Value batch = rs.field("batch");
-            const auto qty = db::figure(rs.field("qty"));
+            const auto qty = db::posting_figure(rs.field("qty"));
             const db::Value cost_value = rs.field("unit_cost");
-            const auto cost = cost_value.is_null() ? std::optional<Currency>(Currency()) : db::figure(cost_value);
+            const auto cost = cost_value.is_null() ? std::optional<Currency>(Currency()) : db::posting_figure(cost_value);
             if (stock_item::code_key(rs.field("item_code").text_or("")) != at->second.item || !qty ||
                 !(*qty > Currency()) || !cost || (batch.is_null() != cost_value.is_null())) {
                 bad[at->first] = true;
@@ -88,7 +88,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             }
             std::optional<std::int64_t> b;
             if (!batch.is_null()) {
-                const auto srno = db::figure(batch);
+                const auto srno = db::posting_figure(batch);
                 if (!srno) {
                     bad[at->first] = true;
                     continue;
@@ -109,7 +109,7 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         if (!rs.eof()) {
             booked = Currency();
             if (!blank(rs.field("totoa_pur"))) {
-                const auto f = db::figure(rs.field("totoa_pur"));
+                const auto f = db::posting_figure(rs.field("totoa_pur"));
                 if (!f || *f > rt::max_amount || *f < Currency())
                     throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
                                                "Invoice " + invoice +

@@ -20,7 +20,7 @@ namespace return_cost {
 
 using rt::Currency;
 
-Currency number_of(const db::Value& v) { return db::figure(v).value_or(Currency()); }
+Currency number_of(const db::Value& v) { return db::posting_figure(v).value_or(Currency()); }
 
 Currency cents(__int128 exact, const std::string& code) {
     const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
@@ -91,8 +91,8 @@ Currency put_back(db::Connection& c, const std::string& code, std::int64_t srno,
         auto b = c.read("select puchase_code, item_code, pur_qty, pur_cost from stock_replas where srno = ?", srno);
         if (b.eof() || stock_item::code_key(b.field("item_code").text_or("")) != stock_item::code_key(code))
             return Currency();
-        const auto cost = db::figure(b.field("pur_cost"));
-        const auto qty = db::figure(b.field("pur_qty"));
+        const auto cost = db::posting_figure(b.field("pur_cost"));
+        const auto qty = db::posting_figure(b.field("pur_qty"));
         if (!cost || *cost != unit || !qty) return Currency();
         purchase = b.field("puchase_code").text_or("");
         held = *qty;
@@ -114,7 +114,7 @@ Currency put_home(db::Connection& c, const std::string& code, Currency units, Cu
     {
         auto rs = c.read("select srno, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next()) {
-            const auto cost = db::figure(rs.field("pur_cost"));
+            const auto cost = db::posting_figure(rs.field("pur_cost"));
             if (cost && *cost == unit) candidates.push_back(rs.field("srno").integer());
         }
     }
@@ -156,7 +156,7 @@ void place(db::Connection& c, const std::string& code, Currency qty, Currency va
                              "ORDER BY srno DESC",
                              code);
             for (; !rs.eof(); rs.move_next())
-                if (const auto cost = db::figure(rs.field("pur_cost")))
+                if (const auto cost = db::posting_figure(rs.field("pur_cost")))
                     batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
         }
         std::map<std::string, Currency> room;  // by purchase: what it still leaves room for
@@ -212,7 +212,7 @@ std::string units_in_return_batches(db::Connection& c, const std::string& code, 
     auto rs = c.read("select puchase_code, pur_qty from stock_replas where item_code = ? ORDER BY srno", code);
     for (; !rs.eof(); rs.move_next()) {
         const std::string name = rs.field("puchase_code").text_or("");
-        const auto qty = db::figure(rs.field("pur_qty"));
+        const auto qty = db::posting_figure(rs.field("pur_qty"));
         if (name.compare(0, prefix.size(), prefix) != 0 || !qty || !(*qty > Currency())) continue;
         const auto at = std::find_if(batches.begin(), batches.end(), [&](const auto& b) {
             return stock_item::code_key(b.first) == stock_item::code_key(name);

@@ -81,7 +81,7 @@ void SaleRecord::count_earlier(db::Connection& c, const std::string& invoice, st
                            stock_item::code_key(rs.field("item_code").text_or(""))});
             const db::Value v = rs.field("total_cost");
             if (v.is_null()) continue;
-            const auto f = db::figure(v);
+            const auto f = db::posting_figure(v);
             const auto sum = f ? rt::checked_sum(given, *f) : std::nullopt;
             if (!sum)
                 throw refusal::SaveRefused(refusal::RefusalKind::Invalid,

@@ -46,7 +46,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
             c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next())
             batches[stock_item::code_key(rs.field("puchase_code").text_or(""))].push_back(
-                {rs.field("srno").integer(), db::figure(rs.field("pur_cost"))});
+                {rs.field("srno").integer(), db::posting_figure(rs.field("pur_cost"))});
     }
     struct Event {
         When when;
@@ -61,7 +61,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
         for (; !rs.eof(); rs.move_next()) {
             const auto w = place_in_history(rs, 0);
             if (!w) return std::nullopt;
-            events.push_back({*w, rs.field("purchse_code").text_or(""), db::figure(rs.field("pur_qty"))});
+            events.push_back({*w, rs.field("purchse_code").text_or(""), db::posting_figure(rs.field("pur_qty"))});
         }
     }
     {
@@ -69,7 +69,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
         for (; !rs.eof(); rs.move_next()) {
             const auto w = place_in_history(rs, 1);
             if (!w) return std::nullopt;
-            events.push_back({*w, "", db::figure(rs.field("sale_qty"))});
+            events.push_back({*w, "", db::posting_figure(rs.field("sale_qty"))});
         }
     }
     {
@@ -86,7 +86,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
         for (; !rs.eof(); rs.move_next()) {
             const auto w = place_in_history(rs, 3);
             if (!w) return std::nullopt;
-            events.push_back({*w, rs.field("pur_supply").text_or(""), db::figure(rs.field("rtn_qty"))});
+            events.push_back({*w, rs.field("pur_supply").text_or(""), db::posting_figure(rs.field("rtn_qty"))});
         }
     }
     std::erase_if(events, [&](const Event& e) { return !(e.when < sale); });

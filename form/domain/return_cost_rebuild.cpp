@@ -53,7 +53,7 @@ LineDraws placed_by_weights(db::Connection& c, const std::vector<StockLine>& lin
             auto rs = c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno",
                              l.code);
             for (; !rs.eof(); rs.move_next())
-                if (const auto cost = db::figure(rs.field("pur_cost")))
+                if (const auto cost = db::posting_figure(rs.field("pur_cost")))
                     batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
         }
         std::vector<DrawRow>& rows = out[l.line_no];

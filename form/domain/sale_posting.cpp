@@ -181,7 +181,7 @@ std::optional<LastPurchase> last_purchase(db::Connection& c, const std::string& 
 void item_costs(db::Connection& c, const std::string& code, ItemState& item) {
     const auto last = last_purchase(c, code);
     if (!last) return;
-    if (const auto cost = db::figure(last->cost)) item.last = cost->text();
+    if (const auto cost = db::posting_figure(last->cost)) item.last = cost->text();
     if (const auto avg = batch_average(item.batches)) item.avg = rt::document_cents(*avg).text();
 }
 
@@ -360,7 +360,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
                 auto rs = c.read("select Qty from stock where Item_code=?", line.code);
                 if (!rs.eof()) {
                     item.has_stock = true;
-                    const auto in_hand = db::figure(rs.field("Qty"));
+                    const auto in_hand = db::posting_figure(rs.field("Qty"));
                     if (!in_hand) throw refusal::missing_row(refusal::unreadable_stock(line.code));
                     item.in_hand = *in_hand;
                 }

@@ -70,7 +70,7 @@ Currency stored(const db::Value& v, const std::string& invoice, const std::strin
         if (required) throw unreadable(invoice, what);
         return Currency();
     }
-    const auto f = db::figure(v);
+    const auto f = db::posting_figure(v);
     if (!f || *f > rt::max_amount || *f < -rt::max_amount) throw unreadable(invoice, what);
     return *f;
 }

@@ -170,7 +170,7 @@ std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const 
         sql_date(from), sql_date(to));
     for (; !rs.eof(); rs.move_next()) {
         const std::string day = rs.field("date").raw();
-        if (!out.count(day)) out[day] = db::figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
+        if (!out.count(day)) out[day] = db::known_figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
     }
     return out;
 }

@@ -148,7 +148,7 @@ std::optional<rt::Currency> figure(const std::string& text) { return figure_of_t
 
 std::optional<rt::Currency> figure(const std::string& text, bool& dropped) { return figure_of_text(text, &dropped); }
 
-std::optional<rt::Currency> figure(const Value& v) {
+std::optional<rt::Currency> posting_figure(const Value& v) {
     if (v.is_null()) return rt::Currency();
     if (v.kind() == Value::Kind::Date || v.kind() == Value::Kind::Time) return std::nullopt;
     return figure(v.raw());
@@ -156,7 +156,7 @@ std::optional<rt::Currency> figure(const Value& v) {
 
 std::optional<rt::Currency> known_figure(const Value& v) {
     if (v.is_null()) return std::nullopt;
-    return figure(v);
+    return posting_figure(v);
 }
 
 namespace {
@@ -222,8 +222,8 @@ void note_unusable_figure() {
     if (g_tally) g_tally->note();
 }
 
-rt::Currency figure_or_zero(const Value& v) {
-    if (auto f = figure(v)) return *f;
+rt::Currency posting_figure_or_zero(const Value& v) {
+    if (auto f = posting_figure(v)) return *f;
     note_unusable_figure();
     return {};
 }

@@ -39,7 +39,10 @@ std::optional<rt::Currency> figure(const std::string& text);
 // books' check of a posting and what a return's units cost read them as
 // the posting did. Nothing else reads a stored figure so
 // (`tavrin-setup --check` names such rows).
-std::optional<rt::Currency> figure(const Value& v);
+std::optional<rt::Currency> posting_figure(const Value& v);
+// (a stored value is read by known_figure() or posting_figure(), never as
+// the text a Value converts to)
+std::optional<rt::Currency> figure(const Value& v) = delete;
 
 // The same reading in SQL, for a sum SQL takes over many rows: a column's
 // figure in ten-thousandths where SQL reads it exactly as known_figure()
@@ -90,10 +93,10 @@ void note_unusable_figure();
 rt::Currency known_figure_or_zero(const Value& v);
 // The figure of a text, or 0 noted as left out.
 rt::Currency figure_or_zero(const std::string& text);
-// The postings' reading in a sum (figure() of a Value: an empty one 0, not
-// noted), or 0 noted as left out: the books' check of a posting, and the
-// month end's stock value carried from a day's snapshot.
-rt::Currency figure_or_zero(const Value& v);
+// The postings' reading in a sum (posting_figure(): an empty one 0, not
+// noted), or 0 noted as left out: the books' check of a posting.
+rt::Currency posting_figure_or_zero(const Value& v);
+rt::Currency figure_or_zero(const Value& v) = delete;
 // a * b and a + b, or a (for the sum) / 0 (for the product) noted as left out
 // when the result cannot be held.
 rt::Currency checked_times(rt::Currency a, rt::Currency b);

@@ -732,7 +732,7 @@ TEST(StoredNumber, GivesTheFigureItsTextGives) {
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         const db::Value v = db::Value::from_stored(text, db::Value::Kind::Real);
-        const auto by_value = db::figure(v), by_text = db::figure(v.raw());
+        const auto by_value = db::posting_figure(v), by_text = db::figure(v.raw());
         ASSERT_EQ(by_value.has_value(), by_text.has_value());
         if (by_value) {
             EXPECT_EQ(by_value->raw(), by_text->raw());

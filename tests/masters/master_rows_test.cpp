@@ -77,9 +77,9 @@ TEST_F(MasterRows, ItemsStockRowsAndNonInventoryItemsByCode) {
     // the code as stored, not as asked for
     EXPECT_EQ(master_rows::item_by_code(c, "a104")->code, "A104");
     // a lettered figure reaches the window as no figure, never as 0 or a part of it
-    EXPECT_FALSE(db::figure(master_rows::item_by_code(c, "00101")->sell_rate));
-    EXPECT_FALSE(db::figure(master_rows::stock_by_code(c, "00101")->qty));
-    EXPECT_EQ(db::figure(master_rows::stock_by_code(c, "00103")->qty), rt::Currency::parse("7"));
+    EXPECT_FALSE(db::posting_figure(master_rows::item_by_code(c, "00101")->sell_rate));
+    EXPECT_FALSE(db::posting_figure(master_rows::stock_by_code(c, "00101")->qty));
+    EXPECT_EQ(db::posting_figure(master_rows::stock_by_code(c, "00103")->qty), rt::Currency::parse("7"));
 }
 
 TEST_F(MasterRows, CustomersAndSuppliersByCodeAndName) {
