@@ -359,7 +359,10 @@ private:
     // (cut with the mark when its column is too narrow, or broken over
     // lines). A text as the desktop writes a figure is one, and so is a
     // total a window marked as leaving something out ("170.99
-    // (incomplete)"): the mark stays whole beside its figure.
+    // (incomplete)"): the mark stays whole beside its figure. A text of
+    // more digits than any figure holds reads as a number too, but is a
+    // name (a customer named in 150 digits): it goes on over the lines in
+    // its column rather than widening the column past the page.
     static bool is_figure(const Cell& c, const std::string& format, const std::string& shown) {
         if (c.kind == Cell::Kind::Money || !format.empty()) return true;
         if (c.kind == Cell::Kind::Value && c.value.kind() != db::Value::Kind::Text) return true;
@@ -369,7 +372,8 @@ private:
         std::string plain;
         for (char ch : rt::as_c(figure))
             if (ch != ',' && ch != ' ') plain += ch;
-        return !plain.empty() && rt::is_numeric(plain);
+        const auto digits = std::count_if(plain.begin(), plain.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+        return !plain.empty() && std::size_t(digits) <= kFigureDigits && rt::is_numeric(plain);
     }
 
     // A picture's pieces. A figure wider than its field is placed whole;

@@ -25,6 +25,10 @@ constexpr std::size_t kGrownGap = 2;
 // characters; in fewer it is cut with the mark.
 constexpr std::size_t kLeastWrap = 8;
 
+// The most digits a figure holds (fifteen before its point and four after,
+// as rt::Currency): a text of more digits is never a figure.
+constexpr std::size_t kFigureDigits = 19;
+
 std::string lower(std::string s);
 // A cell's mark (kCellOpen, kCellClose) at byte `i`.
 bool cell_mark_at(const std::string& s, std::size_t i);

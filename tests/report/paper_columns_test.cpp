@@ -332,12 +332,15 @@ TEST_F(PaperColumns, LongNamesAndWideFiguresPrintWholeUnderTheirHeadings) {
 // figure of a row stands under its heading, and each marked total ends where
 // its heading ends, apart from the total before it; laid out and on paper.
 // A name in a script whose letters the grid's font does not draw a column
-// wide (here Tamil, which joins its letters) keeps its columns on paper too.
+// wide (here Tamil, which joins its letters) keeps its columns on paper too,
+// and so does a name written in digits: it reads as a number, but one of
+// more digits than any figure holds, so it is a name, not a figure to
+// widen its column for.
 TEST_F(PaperColumns, ANameWithoutBlanksKeepsToItsColumnBesideMarkedTotals) {
     if (!report_tests::have_pdftotext()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs it)";
     const char* const totals[][2] = {{"t_amount", "1,250.00"}, {"t_tax", "12.50"},  {"t_gross", "1,262.50"},
                                      {"t_discount", "12.50"},  {"t_net", "1,250.00"}, {"t_returns", "705.00"}};
-    for (const char* word : {"WickramasingheBrothersGeneralStoreKandy",
+    for (const char* word : {"WickramasingheBrothersGeneralStoreKandy", "1234567890",
                              "\u0b95\u0ba3\u0bcd\u0b9f\u0bbf\u0bb5\u0ba3\u0bbf\u0b95\u0ba8\u0bbf\u0bb2\u0bc8\u0baf\u0bae\u0bcd"}) {
         // the word again and again, 150 characters (code points)
         const std::u32string letters = QString::fromUtf8(word).toStdU32String();
@@ -345,7 +348,7 @@ TEST_F(PaperColumns, ANameWithoutBlanksKeepsToItsColumnBesideMarkedTotals) {
         while (repeated.size() < 150) repeated += letters;
         const std::string name = QString::fromStdU32String(repeated.substr(0, 150)).toStdString();
         const bool latin = columns(name) == name.size();
-        SCOPED_TRACE(latin ? "a Latin name" : "a Tamil name");
+        SCOPED_TRACE(std::string("a name of ") + word);
         database::conn().execute("DELETE FROM report_seles_invoice");
         database::conn().exec(
             "INSERT INTO report_seles_invoice (Srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, "
