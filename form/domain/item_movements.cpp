@@ -8,6 +8,7 @@
 #include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/db/value.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/text.h"
@@ -90,7 +91,8 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
     std::vector<std::pair<std::string, Line>> keyed;
     for (const Source& s : sources) {
         const std::string lines = std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column + " = ?";
-        auto rs = range ? c.read(lines + " AND [date] >= ? AND [date] <= ? ORDER BY srno", code, from, to)
+        auto rs = range ? c.read(lines + " AND " + db::day_between("[date]") + " ORDER BY srno", code, from, to, from,
+                                 to)
                         : c.read(lines + " ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next()) {
             const When w = when_of(rs);
@@ -123,15 +125,17 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& k : keyed) out.lines.push_back(std::move(k.second));
 
-    // The brought-forward line: of each table's newest row (by srno) before
-    // the first day, the one with the latest movement key.
+    // The brought-forward line: of each table's latest row before the first
+    // day (by its day and time as they read, the newest row of a moment),
+    // the one with the latest movement key.
     std::string best_key;
     bool found = false;
     for (const Source& s : sources) {
         if (!range) break;  // the whole history brings nothing forward
-        auto rs = c.read(std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column +
-                             " = ? AND [date] < ? ORDER BY srno DESC LIMIT 1",
-                         code, from);
+        auto rs = c.read(std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column + " = ? AND " +
+                             db::day_is("[date]", db::DayIs::Before) + " ORDER BY " + db::day_key_sql("[date]") +
+                             " DESC, coalesce(" + db::time_key_sql("[time]") + ", '00:00:00') DESC, srno DESC LIMIT 1",
+                         code, from, from);
         if (rs.eof()) continue;
         const When w = when_of(rs);
         if (found && !(w.key > best_key)) continue;

@@ -6,6 +6,7 @@
 #include "form/domain/stock_snapshot.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/rt/error.h"
 
 namespace period {
@@ -52,14 +53,14 @@ std::int64_t count_of(const db::Value& v) {
     return std::stoll(v.raw());
 }
 
-// One statement per call: the table is read once through its date index,
+// One statement per call: the table is read once through its date indexes,
 // grouped by `key` (an expression over the table's columns) and document
 // number; the first line of each document gives the document's totals.
-//   key:  the grouping, e.g. [date]
+//   key:  the grouping, e.g. the day of [date]
 //   where: the condition on the table, with its parameters
-template <class Key, class... P>
+template <class Key>
 void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& where, Key&& take,
-               const P&... params) {
+               const db::Params& params) {
     const Table& t = table(kind);
     std::string sql = "SELECT g.k AS k, count(*) AS docs, " + summed(std::string("f.") + t.amount, "amount") + ", ";
     if (t.sales) sql += summed("f.tex_amount", "tax") + ", " + summed("f.less_discount", "disc") + ", ";
@@ -70,7 +71,7 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
     sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, " +
            summed(t.line_qty, "q", db::Figure::Quantity) + " FROM " + t.name + " WHERE " + where + " GROUP BY " +
            key + ", " + t.number + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
-    auto rs = database::conn().read(sql, params...);
+    auto rs = database::conn().query(sql, params);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
@@ -90,11 +91,13 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
     }
 }
 
+// A line's slot by its time (a line without a time that reads, at
+// midnight, as its moment is).
 std::string slot_case() {
-    std::string s = "CASE";
+    std::string s = "(SELECT CASE";
     for (int i = kSlots - 1; i >= 1; --i)
-        s += " WHEN [time] >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
-    return s + " ELSE 0 END";
+        s += " WHEN v >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
+    return s + " ELSE 0 END FROM (SELECT " + db::time_key_sql("[time]") + " AS v))";
 }
 
 }  // namespace
@@ -104,8 +107,8 @@ std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"
 std::map<std::string, Totals> by_day(Docs kind, const rt::Date& from, const rt::Date& to, Qty qty) {
     std::map<std::string, Totals> out;
     aggregate(
-        kind, qty, "[date]", "[date] >= ? AND [date] <= ?",
-        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, sql_date(from), sql_date(to));
+        kind, qty, db::day_key_sql("[date]"), db::day_between("[date]"),
+        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, db::between_params(from, to));
     return out;
 }
 
@@ -138,12 +141,12 @@ int slot_of(const rt::Time& t) {
 std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty) {
     std::array<Totals, kSlots> out{};
     aggregate(
-        kind, qty, slot_case(), "[date] = ?",
+        kind, qty, slot_case(), db::day_is("[date]", db::DayIs::On),
         [&](const db::Value& k, const Totals& t) {
             const std::int64_t i = count_of(k);
             if (i >= 0 && i < kSlots) out[std::size_t(i)] = t;
         },
-        sql_date(day));
+        db::day_params(day));
     return out;
 }
 
@@ -164,12 +167,12 @@ DayFigures day_figures(const rt::Date& day) {
 
 std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to) {
     std::map<std::string, rt::Currency> out;
-    auto rs = database::conn().read(
-        "SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
-        "ORDER BY srno",
-        sql_date(from), sql_date(to));
+    auto rs = database::conn().query("SELECT " + db::day_key_sql("[date]") +
+                                         " AS day, total_balan_volus FROM total_cost WHERE " +
+                                         db::day_between("[date]") + " ORDER BY srno",
+                                     db::between_params(from, to));
     for (; !rs.eof(); rs.move_next()) {
-        const std::string day = rs.field("date").raw();
+        const std::string day = rs.field("day").raw();
         if (!out.count(day)) out[day] = db::figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
     }
     return out;
@@ -219,12 +222,12 @@ std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     std::vector<NonItemSale> out;
     // line by line (a day's few), each figure read by the rule of stored
     // figures and multiplied as the printed report multiplies it
-    auto rs = database::conn().read(
+    auto rs = database::conn().query(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
         "WHERE m.item_code = s.item)) AS name, s.sale_rate AS rate, s.sale_qty AS qty "
-        "FROM sale_invoice s WHERE s.[date] = ? AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 "
-        "ORDER BY s.item, s.srno",
-        sql_date(day));
+        "FROM sale_invoice s WHERE " + db::day_is("s.[date]", db::DayIs::On) +
+            " AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 ORDER BY s.item, s.srno",
+        db::day_params(day));
     for (; !rs.eof(); rs.move_next()) {
         const std::string code = rs.field("code").raw();
         if (out.empty() || out.back().code != code) out.push_back({code, rs.field("name").text_or(""), {}});

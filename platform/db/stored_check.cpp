@@ -73,7 +73,9 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
         sqlite3_finalize(st);
         return ok;
     };
-    for (const auto& q : searches()) {
+    std::vector<Search> all = searches();
+    for (Search& q : date_searches()) all.push_back(std::move(q));
+    for (const auto& q : all) {
         if (!q.column.empty() && !has_column(q.table, q.column)) continue;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h, q.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
@@ -88,7 +90,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
             };
             if (q.read_as && !no_figure(text(2), *q.read_as)) continue;
             out.push_back({q.table, sqlite3_column_int64(st, 0), q.key.empty() ? text(1) : q.key + " " + text(1),
-                           q.column, text(2), text(3)});
+                           q.column, text(2), text(3), q.note});
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
@@ -123,6 +125,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
     // table by table in the schema's order, each table's rows in srno order
     std::map<std::string, std::size_t> order;
     order.emplace("total_cost", 0);
+    order.emplace("in_out", order.size());
     for (const auto& t : settings_columns()) order.emplace(t.table, order.size());
     for (const char* parties : {"new_custem1", "supplier1"}) order.emplace(parties, order.size());
     for (const auto& c : number_columns()) order.emplace(c.table, order.size());

@@ -18,6 +18,7 @@ namespace db {
 struct Search {
     std::string table, key, column, sql;
     std::optional<Figure> read_as{};
+    bool note = false;  // what it finds is read, and said for the owner to know
 };
 
 // The settings tables and the columns the program reads of them: the
@@ -41,5 +42,9 @@ std::string bracket(const std::string& name);
 
 // Every search, in the order the check runs them.
 std::vector<Search> searches();
+// The searches of stored dates and times (stored_check_dates.cpp), run after
+// those: each in another form than the program's, with what it is read as
+// (a note), and each no form reads.
+std::vector<Search> date_searches();
 
 }  // namespace db
