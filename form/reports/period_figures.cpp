@@ -92,12 +92,13 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
 }
 
 // A line's slot by its time (a line without a time that reads, at
-// midnight, as its moment is).
+// midnight, as its moment is), the time read once ("OFFSET 0": not copied
+// into each comparison).
 std::string slot_case() {
     std::string s = "(SELECT CASE";
     for (int i = kSlots - 1; i >= 1; --i)
         s += " WHEN v >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
-    return s + " ELSE 0 END FROM (SELECT " + db::time_key_sql("[time]") + " AS v))";
+    return s + " ELSE 0 END FROM (SELECT " + db::time_key_sql("[time]") + " AS v LIMIT -1 OFFSET 0))";
 }
 
 }  // namespace

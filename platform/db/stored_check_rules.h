@@ -11,14 +11,19 @@
 namespace db {
 
 // One search of tavrin-setup --check: its SQL gives srno, the key's value,
-// the stored value as text, and what is wrong ('' for a figure out of bounds).
+// the stored value as text, and what is wrong ('' for a figure out of
+// bounds); a fifth column, where it gives one, tells a note (not 0: a
+// value read, named for the owner to know) from a fault.
 // A search of figures (`read_as`) finds the stored values that may be none
 // and keeps those the program reads as none, by the rule every reader reads
 // one by (figure()), and those its kind's bound refuses.
 struct Search {
     std::string table, key, column, sql;
     std::optional<Figure> read_as{};
-    bool note = false;  // what it finds is read, and said for the owner to know
+    // a statement that finds whether there is anything to search at all,
+    // cheap where the search is dear to compile ("": search always); run
+    // once for every search that names it
+    std::string any{};
 };
 
 // The settings tables and the columns the program reads of them: the

@@ -84,8 +84,12 @@ std::string part_sql(std::string_view form, char letter, std::size_t width) {
 // The reading's steps over `column`, as one query of one row whose columns
 // are `i` (step 2: the day as "yyyy-mm-dd" and the rest after it, NULL
 // without a day), `d` (the day), `t` (the time's text) and `tt` (its hour
-// padded), for the SELECT `what` over them.
+// padded), for the SELECT `what` over them. Each step is a query of its
+// own that SQLite may not fold into the next ("OFFSET 0"): folded, each
+// step's expression is copied wherever the next names it, and a statement
+// with the reading took 20 ms to compile instead of half a millisecond.
 std::string steps(const std::string& column, const std::string& what) {
+    const std::string apart = " LIMIT -1 OFFSET 0)";
     std::string day = "CASE";
     for (std::string_view form : kDays)
         day += " WHEN n GLOB '" + glob_of(form) + "' THEN " + part_sql(form, 'y', 4) + " || '-' || " +
@@ -96,7 +100,8 @@ std::string steps(const std::string& column, const std::string& what) {
            " FROM (SELECT i, substr(i, 1, 10) AS d, t, CASE WHEN t GLOB '[0-9]:*' THEN '0' || t ELSE t END AS tt "
            "FROM (SELECT i, trim(CASE WHEN i IS NULL THEN n ELSE substr(i, 11) END) AS t "
            "FROM (SELECT n, " + day + " AS i "
-           "FROM (SELECT replace(replace(trim(" + column + "), '-', '/'), 'T', ' ') || ' ' AS n)))))";
+           "FROM (SELECT replace(replace(trim(" + column + "), '-', '/'), 'T', ' ') || ' ' AS n" + apart + apart +
+           apart + apart + ")";
 }
 
 // Step 4 over the columns of `steps`.
