@@ -39,27 +39,27 @@ Part part(std::string_view form, char letter) {
     return {first + 1, form.find_last_of(letter) - first + 1};
 }
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool numeral(char c) { return c >= '0' && c <= '9'; }
 
 // ---- C++ ----
 
 // The text of a time of day after step 3 (its hour padded), read by step 4.
 std::optional<rt::Time> time_of(const std::string& t) {
-    auto two = [&](std::size_t at, char top) { return t[at] >= '0' && t[at] <= top && digit(t[at + 1]); };
+    auto two = [&](std::size_t at, char top) { return t[at] >= '0' && t[at] <= top && numeral(t[at + 1]); };
     if (t.size() < 5 || t >= "24:" || !two(0, '2') || t[2] != ':' || !two(3, '5')) return std::nullopt;
     if (t.size() > 5) {
         if (t.size() < 8 || t[5] != ':' || !two(6, '5')) return std::nullopt;
         if (t.size() > 8) {
             if (t.size() < 10 || t[8] != '.') return std::nullopt;
             for (std::size_t i = 9; i < t.size(); ++i)
-                if (!digit(t[i])) return std::nullopt;
+                if (!numeral(t[i])) return std::nullopt;
         }
     }
     const auto n = [&](std::size_t at) { return (t[at] - '0') * 10 + (t[at + 1] - '0'); };
     return rt::Time{n(0), n(3), t.size() > 5 ? n(6) : 0};
 }
 
-std::string trimmed(std::string_view s) {
+std::string without_blanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
@@ -118,7 +118,7 @@ const std::string kOwnTimeShape = "GLOB '[0-2][0-9]:[0-5][0-9]:[0-5][0-9]'";
 }  // namespace
 
 StoredWhen read_stored(std::string_view text) {
-    std::string n = trimmed(text);
+    std::string n = without_blanks(text);
     for (char& c : n) {
         if (c == '-') c = '/';
         if (c == 'T') c = ' ';
@@ -131,7 +131,7 @@ StoredWhen read_stored(std::string_view text) {
         if (n.size() <= form.size() || n[form.size()] != ' ') continue;
         bool fits = true;
         for (std::size_t i = 0; i < form.size() && fits; ++i)
-            fits = form[i] == '/' ? n[i] == '/' : digit(n[i]);
+            fits = form[i] == '/' ? n[i] == '/' : numeral(n[i]);
         if (!fits) continue;
         const auto number = [&](char letter) {
             const Part p = part(form, letter);
@@ -144,8 +144,8 @@ StoredWhen read_stored(std::string_view text) {
         dated = true;
         break;
     }
-    std::string t = trimmed(rest);
-    if (t.size() > 1 && digit(t[0]) && t[1] == ':') t.insert(t.begin(), '0');
+    std::string t = without_blanks(rest);
+    if (t.size() > 1 && numeral(t[0]) && t[1] == ':') t.insert(t.begin(), '0');
     const std::optional<rt::Time> time = t.empty() ? std::nullopt : time_of(t);
     if (!dated) {
         out.time = time;
