@@ -72,15 +72,17 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         params.push_back(masters::like_containing(rt::trim(f.text)));
         break;
     case List::Date: {
-        cond = " WHERE " + db::day_is("x.[date]", db::DayIs::On);
-        const db::Params day = db::day_params(f.from);
+        const db::DayTerms days(database::conn(), s.table);
+        cond = " WHERE " + days.is("x.[date]", db::DayIs::On);
+        const db::Params day = days.day(f.from);
         params.insert(params.end(), day.begin(), day.end());
         break;
     }
     case List::DateRange: {
-        cond = " WHERE " + db::day_between("x.[date]");
-        const db::Params days = db::between_params(f.from, f.to);
-        params.insert(params.end(), days.begin(), days.end());
+        const db::DayTerms days(database::conn(), s.table);
+        cond = " WHERE " + days.between("x.[date]");
+        const db::Params range = days.days(f.from, f.to);
+        params.insert(params.end(), range.begin(), range.end());
         break;
     }
     case List::Range:

@@ -58,10 +58,12 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         where = "sales_invoice >= ? AND sales_invoice <= ?";
         p = db::params(a, b);
         break;
-    case Select::DateRange:
-        where = db::day_between("[date]");
-        p = db::params(a, b, a, b);
+    case Select::DateRange: {
+        const db::DayTerms days(database::conn(), "sale_invoice");
+        where = days.between("[date]");
+        p = days.others() ? db::params(a, b, a, b) : db::params(a, b);
         break;
+    }
     case Select::Customer:
         where = "cu_code = ?";
         p = db::params(a);

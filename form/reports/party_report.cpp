@@ -53,11 +53,12 @@ struct Counted {
 void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
                   const std::function<void(const Counted&)>& on_row) {
     const std::string party = t.doc_party_column, number = t.doc_number_column;
+    const db::DayTerms days(database::conn(), t.doc_table);
     const std::string sql = "SELECT f." + party + " AS party, f." + std::string(t.doc_amount_column) +
                             " AS amount, f.[date] AS day FROM (SELECT min(srno) AS first FROM " +
-                            t.doc_table + " WHERE " + db::day_between("[date]") + " GROUP BY coalesce(" + number +
+                            t.doc_table + " WHERE " + days.between("[date]") + " GROUP BY coalesce(" + number +
                             ", -srno), " + party + ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
-    auto rs = database::conn().query_long(sql, db::between_params(from, to));
+    auto rs = database::conn().query_long(sql, days.days(from, to));
     const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day");
     Counted d;
     for (; !rs.eof(); rs.move_next()) {

@@ -107,9 +107,10 @@ std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"
 
 std::map<std::string, Totals> by_day(Docs kind, const rt::Date& from, const rt::Date& to, Qty qty) {
     std::map<std::string, Totals> out;
+    const db::DayTerms days(database::conn(), table(kind).name);
     aggregate(
-        kind, qty, db::day_key_sql("[date]"), db::day_between("[date]"),
-        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, db::between_params(from, to));
+        kind, qty, days.key("[date]"), days.between("[date]"),
+        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, days.days(from, to));
     return out;
 }
 
@@ -141,13 +142,14 @@ int slot_of(const rt::Time& t) {
 
 std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty) {
     std::array<Totals, kSlots> out{};
+    const db::DayTerms days(database::conn(), table(kind).name);
     aggregate(
-        kind, qty, slot_case(), db::day_is("[date]", db::DayIs::On),
+        kind, qty, slot_case(), days.is("[date]", db::DayIs::On),
         [&](const db::Value& k, const Totals& t) {
             const std::int64_t i = count_of(k);
             if (i >= 0 && i < kSlots) out[std::size_t(i)] = t;
         },
-        db::day_params(day));
+        days.day(day));
     return out;
 }
 
@@ -223,12 +225,13 @@ std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     std::vector<NonItemSale> out;
     // line by line (a day's few), each figure read by the rule of stored
     // figures and multiplied as the printed report multiplies it
+    const db::DayTerms days(database::conn(), "sale_invoice");
     auto rs = database::conn().query(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
         "WHERE m.item_code = s.item)) AS name, s.sale_rate AS rate, s.sale_qty AS qty "
-        "FROM sale_invoice s WHERE " + db::day_is("s.[date]", db::DayIs::On) +
+        "FROM sale_invoice s WHERE " + days.is("s.[date]", db::DayIs::On) +
             " AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 ORDER BY s.item, s.srno",
-        db::day_params(day));
+        days.day(day));
     for (; !rs.eof(); rs.move_next()) {
         const std::string code = rs.field("code").raw();
         if (out.empty() || out.back().code != code) out.push_back({code, rs.field("name").text_or(""), {}});

@@ -156,8 +156,12 @@ StoredWhen read_stored(std::string_view text) {
     return out;
 }
 
+// (The year from 100 on is said as "not 00..": a term "column >= text"
+// here would be compared by SQLite with a statement's own "[date] >= ?",
+// whose value it would then take to decide the plan, compiling the
+// statement anew for every other day asked.)
 std::string own_day_sql(const std::string& c) {
-    return "(" + c + " " + kOwnDayShape + " AND " + c + " >= '0100/01/01' AND date(replace(" + c +
+    return "(" + c + " " + kOwnDayShape + " AND " + c + " NOT GLOB '00*' AND date(replace(" + c +
            ", '/', '-'), '+0 days') = replace(" + c + ", '/', '-'))";
 }
 
@@ -194,10 +198,14 @@ const char* op_of(DayIs how) {
 // The rows in another form first, the program's own last: a row of the
 // first part is remembered to be counted once, those of the last are only
 // looked up among the few remembered. The other form's part names a text
-// (`>= ''`), which the index of those rows serves.
+// (from '' to before every blob: a number is no day), a range of the index
+// of those rows that SQLite takes for a small part of the table, as it is:
+// named as a range open at one end it took it for a quarter, and read a
+// month's invoices in the order of their numbers through all of them
+// rather than sort that month's.
 std::string either(const std::string& c, const std::string& other, const std::string& own) {
-    return "((NOT " + own_day_sql(c) + " AND " + c + " >= '' AND " + day_sql(c) + other + ") OR (" + c + own +
-           " AND " + own_day_sql(c) + "))";
+    return "((NOT " + own_day_sql(c) + " AND " + c + " >= '' AND " + c + " < x'' AND " + day_sql(c) + other +
+           ") OR (" + c + own + " AND " + own_day_sql(c) + "))";
 }
 }  // namespace
 
@@ -210,5 +218,27 @@ std::string day_between(const std::string& c) {
 }
 
 Params between_params(const rt::Date& first, const rt::Date& last) { return params(first, last, first, last); }
+
+DayTerms::DayTerms(Connection& c, const std::string& table, const std::string& column) {
+    others_ = !c.read_first("SELECT 1 FROM " + table + " WHERE NOT " + own_day_sql(column) + " AND " + column +
+                            " >= '' AND " + column + " < x''")
+                   .eof();
+}
+
+std::string DayTerms::is(const std::string& c, DayIs how) const {
+    return others_ ? day_is(c, how) : "(" + c + op_of(how) + " AND " + own_day_sql(c) + ")";
+}
+
+Params DayTerms::day(const rt::Date& d) const { return others_ ? day_params(d) : params(d); }
+
+std::string DayTerms::between(const std::string& c) const {
+    return others_ ? day_between(c) : "(" + c + " >= ? AND " + c + " <= ? AND " + own_day_sql(c) + ")";
+}
+
+Params DayTerms::days(const rt::Date& first, const rt::Date& last) const {
+    return others_ ? between_params(first, last) : params(first, last);
+}
+
+std::string DayTerms::key(const std::string& c) const { return others_ ? day_key_sql(c) : c; }
 
 }  // namespace db

@@ -72,4 +72,27 @@ Params day_params(const rt::Date& day);
 std::string day_between(const std::string& column);
 Params between_params(const rt::Date& first, const rt::Date& last);
 
+// The day conditions of one table's dates for a statement over many of its
+// rows, made for each statement: where the table holds no date in another
+// form than the program's (asked of the database, through the index of
+// those rows), they name the program's own rows alone, on their index, and
+// a row's text as its day, which is then its day; else those and the
+// others, as `day_is` and `day_between` name them. So a shop whose dates
+// are all the program's reads them as fast as text; one another tool
+// wrote into reads every row by the day it names. Each condition takes
+// its parameters from the same object.
+class DayTerms {
+public:
+    DayTerms(Connection& c, const std::string& table, const std::string& column = "[date]");
+    bool others() const { return others_; }  // a date in another form is there
+    std::string is(const std::string& column, DayIs how) const;
+    Params day(const rt::Date& day) const;
+    std::string between(const std::string& column) const;
+    Params days(const rt::Date& first, const rt::Date& last) const;
+    std::string key(const std::string& column) const;  // as day_key_sql
+
+private:
+    bool others_ = true;
+};
+
 }  // namespace db

@@ -145,7 +145,8 @@ TEST_F(Data, DayConditionsHoldEachRowOnTheDayItNames) {
 // Every day condition of a document table, of an item's lines, of the
 // stock-value snapshots and of the log-in log reads the program's own rows
 // through their index and the others through theirs: none reads the whole
-// table.
+// table. A statement's terms of a table none of whose dates is in another
+// form read the program's own index alone, and its rows' text as their day.
 TEST_F(Data, DayConditionsSearchTheIndexesOfTheirRows) {
     connect();
     auto plan = [](const std::string& sql, const db::Params& p) {
@@ -173,4 +174,21 @@ TEST_F(Data, DayConditionsSearchTheIndexesOfTheirRows) {
             EXPECT_EQ(said.find("SCAN x"), std::string::npos);  // (the reading scans its one row)
         }
     }
+    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, [date]) VALUES ('1', '2026/12/05')");
+    const db::DayTerms own(database::conn(), "sale_invoice");
+    EXPECT_FALSE(own.others());
+    EXPECT_EQ(own.key("x.[date]"), "x.[date]");
+    const std::string said = plan("SELECT count(*) FROM sale_invoice x WHERE " + own.between("x.[date]"),
+                                  own.days({2026, 12, 1}, {2026, 12, 31}));
+    EXPECT_NE(said.find("SEARCH x USING COVERING INDEX sale_invoice_own_day"), std::string::npos) << said;
+    EXPECT_EQ(said.find("_other_day"), std::string::npos) << said;
+    database::conn().exec("INSERT INTO sale_invoice (sales_invoice, [date]) VALUES ('2', '5/12/2026')");
+    const db::DayTerms both(database::conn(), "sale_invoice");
+    EXPECT_TRUE(both.others());
+    EXPECT_EQ(database::conn()
+                  .query("SELECT count(*) FROM sale_invoice x WHERE " + both.is("x.[date]", db::DayIs::On),
+                         both.day({2026, 12, 5}))
+                  .field(std::size_t(0))
+                  .text(),
+              "2");
 }
