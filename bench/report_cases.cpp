@@ -35,6 +35,7 @@
 #include "form/reports/frmsales_return_report.h"
 #include "form/reports/frmseles_invoice_report.h"
 #include "form/stock/frmitem_inventry.h"
+#include "platform/db/stored_dates.h"
 #include "platform/rt/number.h"
 #include "platform/ui/detail.h"
 #include "support/ui_harness.h"
@@ -56,6 +57,12 @@ rt::Date ymd(const std::string& s) {
     return {std::stoi(s.substr(0, 4)), std::stoi(s.substr(5, 2)), std::stoi(s.substr(8, 2))};
 }
 std::string text(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
+
+// A range of days as the bare side reads it: every date of the benchmark
+// shop is in the program's own form, read as text through the index of
+// such rows (the program's statements read the rows in another form too,
+// through theirs).
+std::string own_days(const std::string& c) { return c + " >= ? AND " + c + " <= ? AND " + db::own_day_sql(c); }
 
 const Dates& dates() {
     static Dates d = [] {
@@ -125,7 +132,7 @@ std::size_t read_all(const std::string& sql, const P&... p) {
 std::string by_day_sql(const char* table, const char* number, const char* amount) {
     return std::string("SELECT g.d, count(*), sum(") + units(std::string("f.") + amount) +
            "), sum(g.q) FROM (SELECT [date] AS d, min(srno) AS first, sum(1) AS q FROM " + table +
-           " WHERE [date] >= ? AND [date] <= ? GROUP BY [date], " + number + ") g JOIN " + table +
+           " WHERE " + own_days("[date]") + " GROUP BY [date], " + number + ") g JOIN " + table +
            " f ON f.srno = g.first GROUP BY g.d";
 }
 
@@ -142,7 +149,7 @@ rt::Currency bare_period(const rt::Date& from, const rt::Date& to) {
     read_all(by_day_sql("purchase", "purchse_code", "Total_amount"), a, b);
     read_all(by_day_sql("puchase_return", "puchase_return_code", "net_amount"), a, b);
     const std::size_t snapshots =
-        read_all("SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? ORDER BY srno", a, b);
+        read_all("SELECT [date], total_balan_volus FROM total_cost WHERE " + own_days("[date]") + " ORDER BY srno", a, b);
     // the day end of a day without a snapshot shows the live stock value
     if (from == to && snapshots == 0) read_all("SELECT Qty, cost_price FROM stock1 ORDER BY srno");
     return sales;
@@ -351,7 +358,7 @@ TAVRIN_BENCH_CASES(reports) {
                 "GROUP BY r2.seles_return_code)), (SELECT sum(k.total_cost) FROM sales_rtn_cost k WHERE k.sel_no = "
                 "f.sales_invoice), (SELECT t.totoa_pur FROM cost_total t WHERE t.srno = (SELECT min(t2.srno) FROM "
                 "cost_total t2 WHERE t2.sales_no = f.sales_invoice)) FROM (SELECT min(srno) AS first FROM sale_invoice "
-                "WHERE [date] >= ? AND [date] <= ? GROUP BY sales_invoice) g JOIN sale_invoice f ON f.srno = g.first "
+                "WHERE " + own_days("[date]") + " GROUP BY sales_invoice) g JOIN sale_invoice f ON f.srno = g.first "
                 "ORDER BY g.first";
             return std::to_string(read_all(sql, text(dates().month_first), text(dates().month_last)));
         };
@@ -409,7 +416,7 @@ TAVRIN_BENCH_CASES(reports) {
             return std::to_string(f.lvseles_invoice_renge.Count()) + " " + f.labseles_retun_amount.Caption();
         };
         c.bare = [](bench::Context&) {
-            return bare_invoice_list("WHERE x.[date] >= ? AND x.[date] <= ?",
+            return bare_invoice_list("WHERE " + own_days("x.[date]"),
                                      db::params(text(dates().month_first), text(dates().month_last)), false);
         };
         c.teardown = [](bench::Context&) { frmseles_invoice_report().Unload(); };
@@ -521,7 +528,7 @@ TAVRIN_BENCH_CASES(reports) {
                                            "new_custem1 ORDER BY srno");
             const std::string docs =
                 "SELECT g.party, g.first, f.net_sale_amount, f.[date] FROM (SELECT cu_code AS party, min(srno) AS "
-                "first FROM sale_invoice WHERE [date] >= ? AND [date] <= ? GROUP BY sales_invoice, cu_code) g JOIN "
+                "first FROM sale_invoice WHERE " + own_days("[date]") + " GROUP BY sales_invoice, cu_code) g JOIN "
                 "sale_invoice f ON f.srno = g.first";
             const rt::Date end = dates().month_last;
             read_all(docs, text(dates().month_first), text(end));
@@ -557,10 +564,10 @@ TAVRIN_BENCH_CASES(reports) {
                 {"seles_return", "item_code"}};
             for (const auto& t : tables) {
                 n += read_all(std::string("SELECT * FROM ") + t[0] + " WHERE " + t[1] +
-                                  " = ? AND [date] >= ? AND [date] <= ? ORDER BY srno",
+                                  " = ? AND " + own_days("[date]") + " ORDER BY srno",
                               code, a, b);
-                read_all(std::string("SELECT * FROM ") + t[0] + " WHERE " + t[1] + " = ? AND [date] < ? ORDER BY srno "
-                                                                                    "DESC LIMIT 1",
+                read_all(std::string("SELECT * FROM ") + t[0] + " WHERE " + t[1] + " = ? AND [date] < ? AND " +
+                             db::own_day_sql("[date]") + " ORDER BY srno DESC LIMIT 1",
                          code, a);
             }
             return std::to_string(n);

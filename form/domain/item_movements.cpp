@@ -8,6 +8,7 @@
 #include "form/domain/amounts.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/db/value.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/text.h"
@@ -84,8 +85,6 @@ namespace {
 // (a line without a date too) when there is no range.
 ItemMovements movements(const std::string& code, const std::optional<std::pair<rt::Date, rt::Date>>& range) {
     auto& c = database::conn();
-    const std::string from = range ? rt::format_date(range->first, "yyyy/mm/dd") : std::string(),
-                      to = range ? rt::format_date(range->second, "yyyy/mm/dd") : std::string();
     ItemMovements out;
     struct Keyed {
         std::string key;
@@ -95,8 +94,14 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
     std::vector<Keyed> keyed;
     for (const Source& s : sources) {
         const std::string lines = std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column + " = ?";
-        auto rs = range ? c.read(lines + " AND [date] >= ? AND [date] <= ? ORDER BY srno", code, from, to)
-                        : c.read(lines + " ORDER BY srno", code);
+        auto rs = [&] {
+            if (!range) return c.read(lines + " ORDER BY srno", code);
+            const db::DayTerms days(c, s.table);
+            db::Params p = db::params(code);
+            const db::Params dates = days.days(range->first, range->second);
+            p.insert(p.end(), dates.begin(), dates.end());
+            return c.query(lines + " AND " + days.between("[date]") + " ORDER BY srno", p);
+        }();
         for (; !rs.eof(); rs.move_next()) {
             const When w = when_of(rs);
             Line line;
@@ -136,15 +141,21 @@ ItemMovements movements(const std::string& code, const std::optional<std::pair<r
         out.unknown_cells.push_back(k.unknown);
     }
 
-    // The brought-forward line: of each table's newest row (by srno) before
-    // the first day, the one with the latest movement key.
+    // The brought-forward line: of each table's latest row before the first
+    // day (by its day and time as they read, the newest row of a moment),
+    // the one with the latest movement key.
     std::string best_key;
     bool found = false;
     for (const Source& s : sources) {
         if (!range) break;  // the whole history brings nothing forward
-        auto rs = c.read(std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column +
-                             " = ? AND [date] < ? ORDER BY srno DESC LIMIT 1",
-                         code, from);
+        const db::DayTerms days(c, s.table);
+        db::Params p = db::params(code);
+        const db::Params first = days.day(range->first);
+        p.insert(p.end(), first.begin(), first.end());
+        auto rs = c.query(std::string("SELECT * FROM ") + s.table + " WHERE " + s.item_column + " = ? AND " +
+                              days.is("[date]", db::DayIs::Before) + " ORDER BY " + days.key("[date]") +
+                              " DESC, coalesce(" + db::time_key_sql("[time]") + ", '00:00:00') DESC, srno DESC LIMIT 1",
+                          p);
         if (rs.eof()) continue;
         const When w = when_of(rs);
         if (found && !(w.key > best_key)) continue;

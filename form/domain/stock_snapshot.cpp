@@ -4,6 +4,7 @@
 #include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/db/value.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -57,8 +58,10 @@ std::string yesterday_of(const rt::DateTime& now) {
 }
 
 bool have_yesterday(db::Connection& c, const rt::DateTime& now) {
-    auto last = c.read("select * from total_cost where [date] <= ? ORDER BY [date] DESC", yesterday_of(now));
-    return !last.eof() && db::stored_date(last.field("date")) == now.date.add_days(-1);
+    const std::string yesterday = yesterday_of(now);
+    return !c.read_first("select srno from total_cost where " + db::day_is("[date]", db::DayIs::On), yesterday,
+                         yesterday)
+                .eof();
 }
 
 }  // namespace
@@ -121,7 +124,9 @@ constexpr const char* kColumns = "SELECT srno, [date], total_qty, tatal_cost1, t
 
 std::vector<ListedRow> rows_from(db::Connection& c, const std::string& from) {
     std::vector<ListedRow> out;
-    for (auto rs = c.read(std::string(kColumns) + "WHERE [date] >= ? ORDER BY srno", from); !rs.eof(); rs.move_next())
+    for (auto rs = c.read(std::string(kColumns) + "WHERE " + db::day_is("[date]", db::DayIs::From) + " ORDER BY srno",
+                          from, from);
+         !rs.eof(); rs.move_next())
         out.push_back(listed_row(rs));
     return out;
 }

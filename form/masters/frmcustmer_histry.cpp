@@ -22,6 +22,7 @@
 #include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
+#include "platform/db/stored_dates.h"
 
 TAVRIN_FORM_DEFINE(frmcustmer_histry)
 
@@ -113,9 +114,14 @@ void frmcustmer_histry::listing(bool all_dates) {
     db::Recordset lines =
         all_dates
             ? database::conn().read("select * from sale_invoice where cu_code=? ORDER BY srno", code)
-            : database::conn().read(
-                  "select * from sale_invoice where cu_code=? AND date >= ? AND date <= ? ORDER BY srno", code,
-                  rt::format_date(dtdate_form.date(), "yyyy/mm/dd"), rt::format_date(dtdate_to.date(), "yyyy/mm/dd"));
+            : database::conn().query(
+                  "select * from sale_invoice where cu_code=? AND " + db::day_between("[date]") + " ORDER BY srno",
+                  [&] {
+                      db::Params p = db::params(code);
+                      const db::Params days = db::between_params(dtdate_form.date(), dtdate_to.date());
+                      p.insert(p.end(), days.begin(), days.end());
+                      return p;
+                  }());
     if (!customer) {
         ui::msgbox("Not Invaild Customer Code", ui::OkOnly + ui::Exclamation, "Message");
         if (all_dates) return;

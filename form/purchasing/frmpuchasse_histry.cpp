@@ -10,6 +10,7 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
+#include "platform/db/stored_dates.h"
 
 TAVRIN_FORM_DEFINE(frmpuchasse_histry)
 
@@ -66,8 +67,9 @@ void frmpuchasse_histry::Form_Load() {
 // One row per purchase of the rows read, with the returns against it.
 void frmpuchasse_histry::list(const std::string& sql, const std::string& value, bool by_value) {
     lvpuchase_histry.Clear();
-    db::Recordset rs = by_value ? database::conn().read(sql, value, day(dtdate), day(dtdate_to))
-                                : database::conn().read(sql, day(dtdate), day(dtdate_to));
+    db::Recordset rs =
+        by_value ? database::conn().read(sql, value, day(dtdate), day(dtdate_to), day(dtdate), day(dtdate_to))
+                 : database::conn().read(sql, day(dtdate), day(dtdate_to), day(dtdate), day(dtdate_to));
     purchase_history::each_document(rs, "purchse_code", [&](const db::Recordset& r) {
         const std::string number = r.field("purchse_code").text_or("");
         ui::ListItem row = lvpuchase_histry.Add(number);
@@ -82,16 +84,17 @@ void frmpuchasse_histry::list(const std::string& sql, const std::string& value, 
 }
 
 void frmpuchasse_histry::list_by_date() {
-    list("SELECT * FROM purchase WHERE date >= ? AND date <= ? ORDER BY srno");
+    list("SELECT * FROM purchase WHERE " + db::day_between("[date]") + " ORDER BY srno");
 }
 
 void frmpuchasse_histry::list_by_supplier() {
-    list("SELECT * FROM purchase WHERE suplier_code = ? and date >= ? AND date <= ? ORDER BY srno",
+    list("SELECT * FROM purchase WHERE suplier_code = ? and " + db::day_between("[date]") + " ORDER BY srno",
          txtcustam_code.Text(), true);
 }
 
 void frmpuchasse_histry::list_by_number() {
-    list("SELECT * FROM purchase WHERE purchse_code LIKE ? ESCAPE '\\' and date >= ? AND date <= ? ORDER BY srno",
+    list("SELECT * FROM purchase WHERE purchse_code LIKE ? ESCAPE '\\' and " + db::day_between("[date]") +
+             " ORDER BY srno",
          posting::like_contains(rt::trim(txtpur_supply.Text())), true);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
+#include "platform/db/stored_dates.h"
 
 TAVRIN_FORM_DEFINE(frmpurchase_return_histry)
 
@@ -56,8 +57,9 @@ void frmpurchase_return_histry::Form_Load() {
     dtdate_to.setValue(rt::today());
     dtdate.setValue(rt::today().first_of_month());
     {
-        auto rs = database::conn().read("select * from puchase_return where date >= ? AND date <= ? ORDER BY srno",
-                                        day(dtdate), day(dtdate_to));
+        auto rs = database::conn().read("select * from puchase_return where " + db::day_between("[date]") +
+                                            " ORDER BY srno",
+                                        day(dtdate), day(dtdate_to), day(dtdate), day(dtdate_to));
         fill(rs);
     }
     history_window::fill_suppliers(cmbsupply_code, labsupplier);
@@ -88,25 +90,27 @@ void frmpurchase_return_histry::fill(db::Recordset& rs) {
 
 void frmpurchase_return_histry::list_by_supplier() {
     lvpurchase_rutun.Clear();
-    auto rs = database::conn().read("SELECT * FROM puchase_return WHERE suppli_code = ? and date >= ? AND date <= ? "
-                          "ORDER BY srno",
-                          cmbsupply_code.Text(), day(dtdate), day(dtdate_to));
+    auto rs = database::conn().read("SELECT * FROM puchase_return WHERE suppli_code = ? and " +
+                                        db::day_between("[date]") + " ORDER BY srno",
+                                    cmbsupply_code.Text(), day(dtdate), day(dtdate_to), day(dtdate), day(dtdate_to));
     fill(rs);
 }
 
 // "Date Form" changed: the returns of that one day, of every supplier.
 void frmpurchase_return_histry::list_one_day() {
     lvpurchase_rutun.Clear();
-    auto rs = database::conn().read("SELECT * FROM puchase_return WHERE date = ? ORDER BY srno", day(dtdate));
+    auto rs = database::conn().read("SELECT * FROM puchase_return WHERE " + db::day_is("[date]", db::DayIs::On) +
+                                        " ORDER BY srno",
+                                    day(dtdate), day(dtdate));
     fill(rs);
 }
 
 void frmpurchase_return_histry::list_by_number() {
     lvpurchase_rutun.Clear();
     auto rs = database::conn().read(
-        "SELECT * FROM puchase_return WHERE puchase_return_code LIKE ? ESCAPE '\\' and date >= ? "
-        "AND date <= ? ORDER BY srno",
-        posting::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate), day(dtdate_to));
+        "SELECT * FROM puchase_return WHERE puchase_return_code LIKE ? ESCAPE '\\' and " +
+            db::day_between("[date]") + " ORDER BY srno",
+        posting::like_contains(rt::trim(txtpur_rtn.Text())), day(dtdate), day(dtdate_to), day(dtdate), day(dtdate_to));
     fill(rs);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/value.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
+#include "platform/db/stored_dates.h"
 
 TAVRIN_FORM_DEFINE(frmsuppl_histry)
 
@@ -72,8 +73,9 @@ void frmsuppl_histry::lvadd() {
         labSupplie.setText(supplier->name);
     }
     auto rs =
-        database::conn().read("select * from purchase where suplier_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                              code, day(dtdate_form), day(dtdate_to));
+        database::conn().read("select * from purchase where suplier_code = ? AND " + db::day_between("[date]") +
+                                  " ORDER BY srno",
+                              code, day(dtdate_form), day(dtdate_to), day(dtdate_form), day(dtdate_to));
     purchase_history::each_document(rs, "purchse_code", [&](const db::Recordset& r) {
         const std::string number = r.field("purchse_code").text_or("");
         const db::Value date = r.field("date"), time = r.field("time");

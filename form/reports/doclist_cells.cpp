@@ -12,12 +12,11 @@ namespace doclist {
 
 namespace {
 
+// A stored date as the reading of stored dates reads it; a text it does
+// not read (no day to any filter) as stored.
 std::string date_text(const db::Value& v) {
     if (v.kind() == db::Value::Kind::Date) return v.text();
-    auto dt = rt::parse_datetime(v.raw());
-    if (!dt) return v.raw();
-    if (dt->time == rt::Time{}) return rt::short_date(dt->date);
-    return rt::date_time_text(*dt);
+    return v.raw();
 }
 
 // A stored time of day as "hh:mm:ss" (digits, in range): the text of its

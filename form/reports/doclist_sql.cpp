@@ -9,6 +9,7 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
 #include "form/reports/stored_sums.h"
+#include "platform/db/stored_dates.h"
 #include "platform/rt/text.h"
 
 namespace doclist {
@@ -70,15 +71,20 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
         params.push_back(masters::like_containing(rt::trim(f.text)));
         break;
-    case List::Date:
-        cond = " WHERE x.[date] = ?";
-        params.push_back(ymd(f.from));
+    case List::Date: {
+        const db::DayTerms days(database::conn(), s.table);
+        cond = " WHERE " + days.is("x.[date]", db::DayIs::On);
+        const db::Params day = days.day(f.from);
+        params.insert(params.end(), day.begin(), day.end());
         break;
-    case List::DateRange:
-        cond = " WHERE x.[date] >= ? AND x.[date] <= ?";
-        params.push_back(ymd(f.from));
-        params.push_back(ymd(f.to));
+    }
+    case List::DateRange: {
+        const db::DayTerms days(database::conn(), s.table);
+        cond = " WHERE " + days.between("x.[date]");
+        const db::Params range = days.days(f.from, f.to);
+        params.insert(params.end(), range.begin(), range.end());
         break;
+    }
     case List::Range:
         cond = " WHERE " + num + " >= ? AND " + num + " <= ?";
         params.push_back(f.first);

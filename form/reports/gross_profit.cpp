@@ -4,6 +4,7 @@
 #include "form/reports/return_sums.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/rt/number_rule.h"
 #include "platform/rt/rounding.h"
 
@@ -57,10 +58,12 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         where = "sales_invoice >= ? AND sales_invoice <= ?";
         p = db::params(a, b);
         break;
-    case Select::DateRange:
-        where = "[date] >= ? AND [date] <= ?";
-        p = db::params(a, b);
+    case Select::DateRange: {
+        const db::DayTerms days(database::conn(), "sale_invoice");
+        where = days.between("[date]");
+        p = days.others() ? db::params(a, b, a, b) : db::params(a, b);
         break;
+    }
     case Select::Customer:
         where = "cu_code = ?";
         p = db::params(a);
@@ -99,7 +102,7 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         r.invoice = rs.field("inv").text_or("");
         r.customer_code = rs.field("cu").text_or("");
         if (std::stoll(rs.field("customers").raw()) > 0) r.customer = rs.field("customer").text_or("");
-        if (auto dt = rt::parse_datetime(rs.field("d").raw())) r.date = dt->date;
+        r.date = db::stored_date(rs.field("d"));
         r.total = figure_of(rs.field("total"));
         r.tax = figure_of(rs.field("tax"));
         r.gross = figure_of(rs.field("gross"));

@@ -23,6 +23,7 @@
 #include "form/domain/refusal.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
 #include "platform/rt/shown.h"
@@ -39,12 +40,9 @@ std::string key_of(const std::string& code) {
     return k;
 }
 
-std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
-
 struct Counted {
     std::string party;
     db::Value amount, day;
-    std::int64_t srno = 0;
 };
 
 // Hands every document of the twin's dated from..to to `on_row` once, by
@@ -55,19 +53,18 @@ struct Counted {
 void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
                   const std::function<void(const Counted&)>& on_row) {
     const std::string party = t.doc_party_column, number = t.doc_number_column;
+    const db::DayTerms days(database::conn(), t.doc_table);
     const std::string sql = "SELECT f." + party + " AS party, f." + std::string(t.doc_amount_column) +
-                            " AS amount, f.[date] AS day, f.srno AS first FROM (SELECT min(srno) AS first FROM " +
-                            t.doc_table + " WHERE [date] >= ? AND [date] <= ? GROUP BY coalesce(" + number + ", -srno), " + party +
-                            ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
-    auto rs = database::conn().read_long(sql, sql_date(from), sql_date(to));
-    const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day"),
-                      at_first = rs.column("first");
+                            " AS amount, f.[date] AS day FROM (SELECT min(srno) AS first FROM " +
+                            t.doc_table + " WHERE " + days.between("[date]") + " GROUP BY coalesce(" + number +
+                            ", -srno), " + party + ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
+    auto rs = database::conn().query_long(sql, days.days(from, to));
+    const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day");
     Counted d;
     for (; !rs.eof(); rs.move_next()) {
         d.party = rs.field(at_party).text_or();
         d.amount = rs.field(at_amount);
         d.day = rs.field(at_day);
-        d.srno = rs.field(at_first).integer();
         on_row(d);
     }
 }
@@ -116,16 +113,17 @@ std::vector<PartyRow> party_list(const PartyTwin& t, const rt::Date& start, cons
         }
     }
     if (rows.empty()) return rows;
-    // the range: every party's sum, and the date of its last document (by srno)
-    std::vector<std::int64_t> last(rows.size(), -1);
+    // the range: every party's sum, and the day of its latest document
+    std::vector<std::optional<rt::Date>> last(rows.size());
     each_counted(t, start, end, [&](const Counted& d) {
             auto it = index.find(key_of(d.party));
             if (it == index.end()) return;
             PartyRow& r = rows[it->second];
             add_amount(r.turnover, r.turnover_incomplete, d.amount);
-            if (d.srno > last[it->second]) {
-                last[it->second] = d.srno;
-                r.last_date = d.day.is_null() ? "" : rt::short_date(d.day.date());
+            const std::optional<rt::Date> day = db::stored_date(d.day);
+            if (day && (!last[it->second] || *day > *last[it->second])) {
+                last[it->second] = day;
+                r.last_date = rt::short_date(*day);
             }
         });
     each_counted(t, year_window_start(end), end, [&](const Counted& d) {

@@ -6,6 +6,7 @@
 #include "form/domain/stock_snapshot.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/rt/error.h"
 
 namespace period {
@@ -52,14 +53,14 @@ std::int64_t count_of(const db::Value& v) {
     return std::stoll(v.raw());
 }
 
-// One statement per call: the table is read once through its date index,
+// One statement per call: the table is read once through its date indexes,
 // grouped by `key` (an expression over the table's columns) and document
 // number; the first line of each document gives the document's totals.
-//   key:  the grouping, e.g. [date]
+//   key:  the grouping, e.g. the day of [date]
 //   where: the condition on the table, with its parameters
-template <class Key, class... P>
+template <class Key>
 void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& where, Key&& take,
-               const P&... params) {
+               const db::Params& params) {
     const Table& t = table(kind);
     std::string sql = "SELECT g.k AS k, count(*) AS docs, " + summed(std::string("f.") + t.amount, "amount") + ", ";
     if (t.sales) sql += summed("f.tex_amount", "tax") + ", " + summed("f.less_discount", "disc") + ", ";
@@ -70,7 +71,7 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
     sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, " +
            summed(t.line_qty, "q", db::Figure::Quantity) + " FROM " + t.name + " WHERE " + where + " GROUP BY " +
            key + ", " + t.number + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
-    auto rs = database::conn().read(sql, params...);
+    auto rs = database::conn().query(sql, params);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
@@ -90,11 +91,14 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
     }
 }
 
+// A line's slot by its time (a line without a time that reads, at
+// midnight, as its moment is), the time read once ("OFFSET 0": not copied
+// into each comparison).
 std::string slot_case() {
-    std::string s = "CASE";
+    std::string s = "(SELECT CASE";
     for (int i = kSlots - 1; i >= 1; --i)
-        s += " WHEN [time] >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
-    return s + " ELSE 0 END";
+        s += " WHEN v >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
+    return s + " ELSE 0 END FROM (SELECT " + db::time_key_sql("[time]") + " AS v LIMIT -1 OFFSET 0))";
 }
 
 }  // namespace
@@ -103,9 +107,10 @@ std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"
 
 std::map<std::string, Totals> by_day(Docs kind, const rt::Date& from, const rt::Date& to, Qty qty) {
     std::map<std::string, Totals> out;
+    const db::DayTerms days(database::conn(), table(kind).name);
     aggregate(
-        kind, qty, "[date]", "[date] >= ? AND [date] <= ?",
-        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, sql_date(from), sql_date(to));
+        kind, qty, days.key("[date]"), days.between("[date]"),
+        [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, days.days(from, to));
     return out;
 }
 
@@ -137,13 +142,14 @@ int slot_of(const rt::Time& t) {
 
 std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty) {
     std::array<Totals, kSlots> out{};
+    const db::DayTerms days(database::conn(), table(kind).name);
     aggregate(
-        kind, qty, slot_case(), "[date] = ?",
+        kind, qty, slot_case(), days.is("[date]", db::DayIs::On),
         [&](const db::Value& k, const Totals& t) {
             const std::int64_t i = count_of(k);
             if (i >= 0 && i < kSlots) out[std::size_t(i)] = t;
         },
-        sql_date(day));
+        days.day(day));
     return out;
 }
 
@@ -164,12 +170,12 @@ DayFigures day_figures(const rt::Date& day) {
 
 std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to) {
     std::map<std::string, rt::Currency> out;
-    auto rs = database::conn().read(
-        "SELECT [date], total_balan_volus FROM total_cost WHERE [date] >= ? AND [date] <= ? "
-        "ORDER BY srno",
-        sql_date(from), sql_date(to));
+    auto rs = database::conn().query("SELECT " + db::day_key_sql("[date]") +
+                                         " AS day, total_balan_volus FROM total_cost WHERE " +
+                                         db::day_between("[date]") + " ORDER BY srno",
+                                     db::between_params(from, to));
     for (; !rs.eof(); rs.move_next()) {
-        const std::string day = rs.field("date").raw();
+        const std::string day = rs.field("day").raw();
         if (!out.count(day)) out[day] = db::known_figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
     }
     return out;
@@ -220,12 +226,13 @@ std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {
     // line by line (a day's few), each figure read by the one reader of
     // stored figures (an empty one, NULL, unknown) and multiplied as the
     // printed report multiplies it
-    auto rs = database::conn().read(
+    const db::DayTerms days(database::conn(), "sale_invoice");
+    auto rs = database::conn().query(
         "SELECT s.item AS code, (SELECT n.item FROM non_item n WHERE n.srno = (SELECT min(m.srno) FROM non_item m "
         "WHERE m.item_code = s.item)) AS name, s.sale_rate AS rate, s.sale_qty AS qty "
-        "FROM sale_invoice s WHERE s.[date] = ? AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 "
-        "ORDER BY s.item, s.srno",
-        sql_date(day));
+        "FROM sale_invoice s WHERE " + days.is("s.[date]", db::DayIs::On) +
+            " AND CAST(s.item AS REAL) > 0 AND CAST(s.item AS REAL) <= 100 ORDER BY s.item, s.srno",
+        days.day(day));
     for (; !rs.eof(); rs.move_next()) {
         const std::string code = rs.field("code").raw();
         if (out.empty() || out.back().code != code) out.push_back({code, rs.field("name").text_or(""), {}});

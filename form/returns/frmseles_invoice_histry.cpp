@@ -15,6 +15,7 @@
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
+#include "platform/db/stored_dates.h"
 
 TAVRIN_FORM_DEFINE(frmseles_invoice_histry)
 
@@ -85,17 +86,15 @@ void frmseles_invoice_histry::Form_Load() {
 // return counted once (its first row), its net amount summed exactly.
 void frmseles_invoice_histry::listing(Filter filter) {
     const std::string from = sales_history::day(dtdate.date()), to = sales_history::day(dtdate_to.date());
+    const std::string dated = db::day_between("[date]") + " ORDER BY srno";
     db::Recordset rs =
         filter == Filter::Number
-            ? database::conn().read(
-                  "SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND date >= ? "
-                  "AND date <= ? ORDER BY srno",
-                  masters::like_containing(rt::trim(txtinvoice.Text())), from, to)
+            ? database::conn().read("SELECT * FROM sale_invoice WHERE sales_invoice LIKE ? ESCAPE '\\' AND " + dated,
+                                    masters::like_containing(rt::trim(txtinvoice.Text())), from, to, from, to)
         : filter == Filter::Customer
-            ? database::conn().read(
-                  "SELECT * FROM sale_invoice WHERE cu_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                  txtcustam_code.Text(), from, to)
-            : database::conn().read("SELECT * FROM sale_invoice WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
+            ? database::conn().read("SELECT * FROM sale_invoice WHERE cu_code = ? AND " + dated, txtcustam_code.Text(),
+                                    from, to, from, to)
+            : database::conn().read("SELECT * FROM sale_invoice WHERE " + dated, from, to, from, to);
     lvseles.Clear();
     std::string last;
     for (; !rs.eof(); rs.move_next()) {

@@ -10,6 +10,7 @@
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "platform/rt/text.h"
+#include "platform/db/stored_dates.h"
 
 TAVRIN_FORM_DEFINE(frmseles_rtn_histry)
 
@@ -76,17 +77,16 @@ void frmseles_rtn_histry::Form_Load() {
 // its first row names.
 void frmseles_rtn_histry::list_returns(Filter filter) {
     const std::string from = sales_history::day(dtdate.date()), to = sales_history::day(dtdate_to.date());
+    const std::string dated = db::day_between("[date]") + " ORDER BY srno";
     db::Recordset rs =
         filter == Filter::Number
-            ? database::conn().read(
-                  "SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND date >= ? "
-                  "AND date <= ? ORDER BY srno",
-                  masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to)
+            ? database::conn().read("SELECT * FROM seles_return WHERE seles_return_code LIKE ? ESCAPE '\\' AND " +
+                                        dated,
+                                    masters::like_containing(rt::trim(txtseles_rtn.Text())), from, to, from, to)
         : filter == Filter::Customer
-            ? database::conn().read(
-                  "SELECT * FROM seles_return WHERE cus_code = ? AND date >= ? AND date <= ? ORDER BY srno",
-                  txtcustam_code.Text(), from, to)
-            : database::conn().read("SELECT * FROM seles_return WHERE date >= ? AND date <= ? ORDER BY srno", from, to);
+            ? database::conn().read("SELECT * FROM seles_return WHERE cus_code = ? AND " + dated, txtcustam_code.Text(),
+                                    from, to, from, to)
+            : database::conn().read("SELECT * FROM seles_return WHERE " + dated, from, to, from, to);
     lvseles_rtn.Clear();
     std::string last;
     for (; !rs.eof(); rs.move_next()) {

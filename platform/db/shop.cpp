@@ -219,12 +219,21 @@ int check_command(std::ostream& out, std::ostream& err) {
         return 2;
     }
     try {
-        const auto bad = stored_unusable(file);
-        for (const auto& b : bad) {
+        const auto found = stored_unusable(file);
+        std::vector<UnusableRow> bad;
+        std::size_t notes = 0;
+        for (const auto& b : found) {
             out << b.table << "\tsrno " << b.srno << "\t" << b.key << "\t" << b.column << "\t" << b.value;
             if (!b.why.empty()) out << "\t" << b.why;
             out << "\n";
+            if (b.note) ++notes;
+            else bad.push_back(b);
         }
+        // a note names what is read as it should be: no fault
+        if (notes > 0)
+            out << "tavrin-setup: " << notes << " date(s) or time(s) listed above are stored in another form than "
+                << "the program's and read as the day or time named beside them, in every report and list (a note: "
+                   "nothing is wrong with them)\n";
         if (bad.empty() && older) return 1;
         if (bad.empty()) {
             out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent "
@@ -233,8 +242,8 @@ int check_command(std::ostream& out, std::ostream& err) {
                    "stock its cost row and no invoice's returns more than its cost row (nor, all it sold back, less), "
                    "every non-inventory item "
                    "its item-master row, every document's party and items there and the figures its lists read "
-                   "filled, every document line dated, every customer, supplier and item named, every setting in "
-                   "force filled\n";
+                   "filled, every document line dated with a day the program reads, every customer, supplier and "
+                   "item named, every setting in force filled\n";
             return 0;
         }
         std::set<std::pair<std::string, long long>> rows;

@@ -73,7 +73,21 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
         sqlite3_finalize(st);
         return ok;
     };
-    for (const auto& q : searches()) {
+    std::vector<Search> all = searches();
+    for (Search& q : date_searches()) all.push_back(std::move(q));
+    // whether a statement finds a row (one that fails, as the search would),
+    // each statement run once
+    std::map<std::string, bool> found;
+    auto finds = [&](const std::string& sql) {
+        if (auto it = found.find(sql); it != found.end()) return it->second;
+        sqlite3_stmt* st = nullptr;
+        const bool any = sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK ||
+                         sqlite3_step(st) != SQLITE_DONE;
+        sqlite3_finalize(st);
+        return found[sql] = any;
+    };
+    for (const auto& q : all) {
+        if (!q.any.empty() && !finds(q.any)) continue;
         if (!q.column.empty() && !has_column(q.table, q.column)) continue;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h, q.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
@@ -88,7 +102,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
             };
             if (q.read_as && !no_figure(text(2), *q.read_as)) continue;
             out.push_back({q.table, sqlite3_column_int64(st, 0), q.key.empty() ? text(1) : q.key + " " + text(1),
-                           q.column, text(2), text(3)});
+                           q.column, text(2), text(3), sqlite3_column_count(st) > 4 && sqlite3_column_int(st, 4)});
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
@@ -123,6 +137,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
     // table by table in the schema's order, each table's rows in srno order
     std::map<std::string, std::size_t> order;
     order.emplace("total_cost", 0);
+    order.emplace("in_out", order.size());
     for (const auto& t : settings_columns()) order.emplace(t.table, order.size());
     for (const char* parties : {"new_custem1", "supplier1"}) order.emplace(parties, order.size());
     for (const auto& c : number_columns()) order.emplace(c.table, order.size());

@@ -14,6 +14,8 @@ struct UnusableRow {
     std::string value;   // as stored ("abc", "Inf", "1.0e+20", "No")
     std::string why;     // "" for a figure the database would refuse today,
                          // else what is wrong ("not 0 or 1", "no such customer" ...)
+    bool note = false;   // nothing wrong: a value read, named for the owner
+                         // to know (a date in another form, and its day)
 };
 
 // Reads the database file (read-only; nothing is changed) and lists, in
@@ -43,7 +45,10 @@ struct UnusableRow {
 // (NULL), listed with an empty date and in no date range; a
 // setting in force with a column left empty (NULL), which the program reads
 // as empty: the newest row of each versioned settings table, the shop's
-// details and every user's row.
+// details and every user's row; a date or time of a document line, a
+// stock-value snapshot or the log-in log that no form of stored dates
+// reads (in no day's report or range); and, as notes, each such date or
+// time stored in another form than the program's, with what it is read as.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

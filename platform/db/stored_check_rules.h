@@ -11,7 +11,9 @@
 namespace db {
 
 // One search of tavrin-setup --check: its SQL gives srno, the key's value,
-// the stored value as text, and what is wrong ('' for a figure out of bounds).
+// the stored value as text, and what is wrong ('' for a figure out of
+// bounds); a fifth column, where it gives one, tells a note (not 0: a
+// value read, named for the owner to know) from a fault.
 // A search of figures (`read_as`) finds the stored values that may be none
 // and keeps those the program reads as none, by the one reader of stored
 // figures (known_figure(): the text's figure()), and those its kind's bound
@@ -19,6 +21,10 @@ namespace db {
 struct Search {
     std::string table, key, column, sql;
     std::optional<Figure> read_as{};
+    // a statement that finds whether there is anything to search at all,
+    // cheap where the search is dear to compile ("": search always); run
+    // once for every search that names it
+    std::string any{};
 };
 
 // The settings tables and the columns the program reads of them: the
@@ -42,5 +48,9 @@ std::string bracket(const std::string& name);
 
 // Every search, in the order the check runs them.
 std::vector<Search> searches();
+// The searches of stored dates and times (stored_check_dates.cpp), run after
+// those: each in another form than the program's, with what it is read as
+// (a note), and each no form reads.
+std::vector<Search> date_searches();
 
 }  // namespace db

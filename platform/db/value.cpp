@@ -2,12 +2,23 @@
 
 #include <charconv>
 
+#include "platform/db/stored_dates.h"
 #include "platform/rt/error.h"
 
 namespace db {
 
 namespace {
 bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A stored date or time as one moment (a time of day alone on 1900/01/01,
+// as a server stores one); none where the reading of stored dates reads
+// neither.
+std::optional<rt::DateTime> when_of(std::string_view raw) {
+    const StoredWhen w = read_stored(raw);
+    if (w.day) return rt::DateTime{*w.day, w.time.value_or(rt::Time{})};
+    if (w.time) return rt::DateTime{{1900, 1, 1}, *w.time};
+    return std::nullopt;
+}
 
 // A number as the database writes it ("-12", "1250.5", "100.0"), put as
 // rt::num_text(rt::cdbl(text)) puts it, without going through a double: a
@@ -70,7 +81,7 @@ Value Value::from_stored(std::string raw, Kind declared) {
         break;
     case Kind::Date:
     case Kind::Time:
-        if (rt::parse_datetime(v.raw_)) v.kind_ = declared;
+        if (when_of(v.raw_)) v.kind_ = declared;
         break;
     default:
         break;
@@ -89,11 +100,11 @@ std::string Value::text() const {
             digit(raw_[1]) && digit(raw_[2]) && digit(raw_[3]) && digit(raw_[5]) && digit(raw_[6]) &&
             digit(raw_[8]) && digit(raw_[9]) && rt::short_date_format() == "dd/mm/yyyy")
             return std::string{raw_[8], raw_[9], '/', raw_[5], raw_[6], '/', raw_[0], raw_[1], raw_[2], raw_[3]};
-        auto dt = *rt::parse_datetime(raw_);
+        auto dt = *when_of(raw_);
         if (dt.time == rt::Time{}) return rt::short_date(dt.date);
         return rt::date_time_text(dt);
     }
-    case Kind::Time: return rt::date_time_text(*rt::parse_datetime(raw_));
+    case Kind::Time: return rt::date_time_text(*when_of(raw_));
     default: return raw_;
     }
 }
@@ -103,7 +114,7 @@ double Value::number() const {
     case Kind::Null: rt::raise(rt::ErrInvalidUseOfNull);
     case Kind::Date:
     case Kind::Time: {
-        auto dt = *rt::parse_datetime(raw_);
+        auto dt = *when_of(raw_);
         return double(dt.date.serial()) + dt.time.seconds() / 86400.0;
     }
     default: return rt::cdbl(raw_);
@@ -137,7 +148,9 @@ rt::Currency Value::currency() const {
 
 rt::DateTime Value::datetime() const {
     if (kind_ == Kind::Null) rt::raise(rt::ErrInvalidUseOfNull);
-    auto dt = rt::parse_datetime(raw_);
+    // a stored date or time by the reading of stored dates; other text (a
+    // cell as a desktop shows it) as the run time reads a date
+    auto dt = kind_ == Kind::Date || kind_ == Kind::Time ? when_of(raw_) : rt::parse_datetime(raw_);
     if (!dt) rt::raise(rt::ErrTypeMismatch);
     return *dt;
 }
@@ -151,19 +164,17 @@ bool Value::boolean() const {
 
 std::optional<rt::DateTime> stored_when(const Value& v) {
     if (v.is_null()) return std::nullopt;
-    return rt::parse_datetime(v.raw());
+    return when_of(v.raw());
 }
 
 std::optional<rt::Date> stored_date(const Value& v) {
-    const auto w = stored_when(v);
-    if (!w) return std::nullopt;
-    return w->date;
+    if (v.is_null()) return std::nullopt;
+    return read_stored(v.raw()).day;
 }
 
 std::optional<rt::Time> stored_time(const Value& v) {
-    const auto w = stored_when(v);
-    if (!w) return std::nullopt;
-    return w->time;
+    if (v.is_null()) return std::nullopt;
+    return read_stored(v.raw()).time;
 }
 
 std::optional<rt::DateTime> stored_moment(const Value& date, const Value& time) {

@@ -54,9 +54,11 @@ private:
 // compares, sorts and is taken as a minimum or maximum in the order things
 // happened, never by the text a desktop shows ("20/11/2026" is before
 // "12/12/2026"). Read from the stored text as the program writes it
-// ("yyyy/mm/dd", "hh:mm:ss") or as the reader of dates takes it; none for
+// ("yyyy/mm/dd", "hh:mm:ss") or in another form by the one reading of
+// stored dates, which SQL reads them by too (stored_dates.h); none for
 // NULL, blanks or a text that is no date or time. A time of day alone is
-// on 1900/01/01, as a server stores one.
+// on 1900/01/01, as a server stores one, and names no day
+// (`stored_date`).
 std::optional<rt::DateTime> stored_when(const Value& v);
 std::optional<rt::Date> stored_date(const Value& v);
 std::optional<rt::Time> stored_time(const Value& v);

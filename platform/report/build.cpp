@@ -9,6 +9,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
+#include "platform/db/stored_dates.h"
 #include "platform/report/cells.h"
 #include "platform/report/engine.h"
 #include "platform/report/formula.h"
@@ -190,10 +191,10 @@ private:
                 where += col + " = ?";
                 params.push_back(c.text);
             } else {
-                // whole days: from the first day's start to before the day after the last
-                where += "(" + col + " >= ? AND " + col + " < ?)";
-                params.emplace_back(rt::format_date(c.from, "yyyy/mm/dd"));
-                params.emplace_back(rt::format_date(c.to.add_days(1), "yyyy/mm/dd"));
+                // whole days, each stored date read as the day it names
+                where += db::day_between(col);
+                const db::Params days = db::between_params(c.from, c.to);
+                params.insert(params.end(), days.begin(), days.end());
             }
         }
         sql += where;

@@ -163,18 +163,21 @@ TEST_F(ItemTrans, EqualKeysKeepTableOrderAndBroughtForwardComesFromOneRow) {
     EXPECT_EQ(m.lines[0][item_movements::PurSup], "00001");
     EXPECT_EQ(m.lines[1][item_movements::SalesInv], "00001");
 
-    // before the range: each table's newest row by srno is its candidate (the
-    // purchase 00004, dated before the others), and the later of those wins
+    // before the range: each table's latest row before the first day, by
+    // its day and time, is its candidate (not the purchase 00004, the newest
+    // row but dated before the others), and the later of those wins
     purchase("00002", "2024/02/20", "08:00:00", "3", "1", "7", "2.75");
     purchase("00003", "2024/02/27", "08:00:00", "3", "1", "8", "2.80");
     purchase("00004", "2024/02/10", "08:00:00", "3", "1", "9", "2.90");  // newest srno, earlier date
     sale("00002", "2024/02/25", "23:00:00", "5", "1", "6", "2.5");
     auto bf = item_movements::item_movements("00101", D(2024, 3, 1), D(2024, 3, 31));
-    EXPECT_EQ(bf.bf_sih + "|" + bf.bf_date + "|" + bf.bf_avg, "6|25/02/2024|2.5");
-    // a range that starts after its end lists nothing, the brought-forward stays
+    EXPECT_EQ(bf.bf_sih + "|" + bf.bf_date + "|" + bf.bf_avg, "8|27/02/2024|2.8");
+    // a range that starts after its end lists nothing; the brought-forward is
+    // the last before its first day (the purchase and the sale of 5 March at
+    // one moment: the table read first, the purchase, brings it)
     bf = item_movements::item_movements("00101", D(2024, 3, 6), D(2024, 3, 1));
     EXPECT_TRUE(bf.lines.empty());
-    EXPECT_EQ(bf.bf_date, "25/02/2024");
+    EXPECT_EQ(bf.bf_sih + "|" + bf.bf_date + "|" + bf.bf_avg, "0|05/03/2024|3");
 }
 
 TEST(ItemTotals, HeaderClickTotals) {

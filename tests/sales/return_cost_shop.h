@@ -111,8 +111,10 @@ protected:
     // and its date would move it among the invoice's returns)
     Strings checked() {
         Strings listed;
+        // (a date stored in another form than the program's is a note,
+        // nothing wrong: the check passes with it)
         for (const db::UnusableRow& r : db::stored_unusable(db::shop_database_file()))
-            if (!(r.table == "seles_return" && r.key == "seles_return_code OLD" && r.column == "date"))
+            if (!r.note && !(r.table == "seles_return" && r.key == "seles_return_code OLD" && r.column == "date"))
                 listed.push_back(r.table + "\tsrno\t" + r.key + "\t" + r.column + "\t" + r.value +
                                  (r.why.empty() ? "" : "\t" + r.why));
         return listed;

@@ -1,0 +1,56 @@
+// The searches of tavrin-setup --check over stored dates and times: each
+// one stored in another form than the program's is named with what the
+// one reading of stored dates (stored_dates.h) reads it as, a note; each
+// it reads as no date or time is a fault: no report of a day or a range
+// of days holds its row.
+#include "platform/db/stored_check_rules.h"
+#include "platform/db/stored_dates.h"
+
+namespace db {
+
+namespace {
+std::vector<Search> made() {
+    struct Dated {
+        const char *table, *key;
+        bool timed;  // a time column beside the date
+    };
+    std::vector<Search> out;
+    // one search a column: each value in another form, read once; its fifth
+    // column tells a note (read) from a fault. Compiling the reading is
+    // dear beside the rest of the check: the searches run only where one
+    // of them finds a value in another form (`any`).
+    std::string any;
+    const auto search = [&](const Dated& t, const std::string& column, const std::string& other,
+                            const std::string& reading, const std::string& unread) {
+        const std::string key = *t.key ? bracket(t.key) : std::string("'stock-value snapshot'");
+        out.push_back({t.table, t.key, column,
+                       "SELECT srno, k, v, CASE WHEN r IS NULL THEN '" + unread +
+                           "' ELSE 'another form than the program''s: read as ' || r END, r IS NOT NULL FROM "
+                           "(SELECT srno, " + key + " AS k, CAST(" + bracket(column) + " AS TEXT) AS v, " + reading +
+                           " AS r FROM " + t.table + " WHERE " + other + " LIMIT -1 OFFSET 0)"});
+        any += std::string(any.empty() ? "SELECT 1 WHERE " : " OR ") + "EXISTS (SELECT 1 FROM " + t.table +
+               " WHERE " + other + ")";
+    };
+    for (const Dated& t : {Dated{"sale_invoice", "sales_invoice", true}, Dated{"seles_return", "seles_return_code", true},
+                           Dated{"purchase", "purchse_code", true}, Dated{"puchase_return", "puchase_return_code", true},
+                           Dated{"total_cost", "", false}, Dated{"in_out", "username", true}}) {
+        // the dates another tool wrote: the rows of the index of those
+        search(t, "date", "NOT " + own_day_sql("[date]"), day_sql("[date]"),
+               "no date any form reads: in no day''s report or range");
+        // the times not "hh:mm:ss" (one not read is midnight to a list's
+        // order, and in the hourly report's first hours)
+        if (t.timed)
+            search(t, "time", "NOT ([time] GLOB '[0-2][0-9]:[0-5][0-9]:[0-5][0-9]' AND [time] < '24:')",
+                   time_sql("[time]"), "no time any form reads: read as midnight");
+    }
+    for (Search& q : out) q.any = any;
+    return out;
+}
+}  // namespace
+
+std::vector<Search> date_searches() {
+    static const std::vector<Search> searches = made();  // (their SQL made once)
+    return searches;
+}
+
+}  // namespace db
