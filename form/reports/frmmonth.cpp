@@ -335,6 +335,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     };
     std::int64_t n_sales = 0, n_returns = 0, n_purchases = 0, n_purchase_returns = 0;
     rt::Currency stock_value;
+    bool stock_value_unknown = false;
     for (const period::PeriodDay& day : rows) {
         const period::DayFigures& f = day.figures;
         dtlv.setValue(day.date);
@@ -375,12 +376,14 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         row.setSubItem(7, std::to_string(f.sales_returns.count));
         row.setSubItem(8, std::to_string(f.purchases.count));
         row.setSubItem(9, std::to_string(f.purchase_returns.count));
-        row.setSubItem(18, month_money(day.stock_value));
+        row.setSubItem(18, amounts::marked(month_money(day.stock_value), day.stock_value_unknown));
+        if (day.stock_value_unknown) needs(19, amounts::marked(month_money(day.stock_value), true));
         n_sales += f.sales.count;
         n_returns += f.sales_returns.count;
         n_purchases += f.purchases.count;
         n_purchase_returns += f.purchase_returns.count;
         stock_value = day.stock_value;
+        stock_value_unknown = day.stock_value_unknown;
         if (range) pg.setValue(std::min(pg.Max(), pg.Value() + 1));
     }
     if (range) pg.setVisible(false);
@@ -405,7 +408,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     labdg.setCaption(total(Discount));
     labas.setCaption(total(ActualSales));
     labap.setCaption(total(ActualPurchases));
-    labscv.setCaption(month_money(stock_value) + "    ");
+    labscv.setCaption(amounts::marked(month_money(stock_value), stock_value_unknown) + "    ");
     for (int i = 0; i < kSums; ++i) needs(kColumn[i] + 1, total(i));
     place_columns(shown);
 }

@@ -168,28 +168,25 @@ DayFigures day_figures(const rt::Date& day) {
     return f;
 }
 
-std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to) {
-    std::map<std::string, rt::Currency> out;
+std::map<std::string, std::optional<rt::Currency>> snapshot_values(const rt::Date& from, const rt::Date& to) {
+    std::map<std::string, std::optional<rt::Currency>> out;
     auto rs = database::conn().query("SELECT " + db::day_key_sql("[date]") +
                                          " AS day, total_balan_volus FROM total_cost WHERE " +
                                          db::day_between("[date]") + " ORDER BY srno",
                                      db::between_params(from, to));
     for (; !rs.eof(); rs.move_next()) {
         const std::string day = rs.field("day").raw();
-        if (!out.count(day)) out[day] = db::known_figure_or_zero(rs.field("total_balan_volus"));  // the first row of a day
+        if (!out.count(day)) out[day] = db::known_figure(rs.field("total_balan_volus"));  // the first row of a day
     }
     return out;
 }
 
-std::optional<rt::Currency> snapshot_value(const rt::Date& day) {
-    auto m = snapshot_values(day, day);
-    if (m.empty()) return std::nullopt;
-    return m.begin()->second;
-}
-
 std::optional<rt::Currency> balance_stock_value(const rt::Date& day) {
-    if (auto v = snapshot_value(day)) return v;
-    return stock_snapshot::stock_value();
+    const auto m = snapshot_values(day, day);
+    if (m.empty()) return stock_snapshot::stock_value();
+    if (m.begin()->second) return *m.begin()->second;
+    db::note_unusable_figure();  // the day's snapshot holds no value it can use
+    return rt::Currency();
 }
 
 std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
@@ -205,6 +202,7 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
         return it == m.end() ? Totals{} : it->second;
     };
     rt::Currency carried;
+    bool carried_unknown = false;
     out.reserve(std::size_t(to.serial() - from.serial() + 1));
     for (rt::Date d = from; d <= to; d = d.add_days(1)) {
         const std::string key = sql_date(d);
@@ -214,8 +212,12 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
         row.figures.sales_returns = get(sales_returns, key);
         row.figures.purchases = get(purchases, key);
         row.figures.purchase_returns = get(purchase_returns, key);
-        if (auto it = snapshots.find(key); it != snapshots.end()) carried = it->second;
+        if (auto it = snapshots.find(key); it != snapshots.end()) {
+            carried = it->second.value_or(rt::Currency());
+            carried_unknown = !it->second;
+        }
         row.stock_value = carried;
+        row.stock_value_unknown = carried_unknown;
         out.push_back(row);
     }
     return out;

@@ -79,15 +79,15 @@ struct DayFigures {
 };
 DayFigures day_figures(const rt::Date& day);
 
-// The stored stock value (`total_cost.total_balan_volus`) of a day, or
-// nothing when no snapshot is dated that day.
-std::optional<rt::Currency> snapshot_value(const rt::Date& day);
-// Every snapshot value from `from` to `to`, keyed "yyyy/mm/dd".
-std::map<std::string, rt::Currency> snapshot_values(const rt::Date& from, const rt::Date& to);
+// Every snapshot's stored stock value (`total_cost.total_balan_volus`)
+// from `from` to `to`, the first of each day, keyed "yyyy/mm/dd": nothing
+// for one left empty or no figure (unknown).
+std::map<std::string, std::optional<rt::Currency>> snapshot_values(const rt::Date& from, const rt::Date& to);
 
 // The balance stock value the day end shows for a day: the day's snapshot,
 // else the live stock value at cost by the snapshot's own rule, else nothing
-// (no snapshot and no stock row).
+// (no snapshot and no stock row). A snapshot whose value is unknown reads
+// 0, noted as left out in the innermost db::FigureTally.
 std::optional<rt::Currency> balance_stock_value(const rt::Date& day);
 
 // One row of the month-end listing.
@@ -95,6 +95,7 @@ struct PeriodDay {
     rt::Date date;
     DayFigures figures;
     rt::Currency stock_value;  // the day's snapshot, else the last one before it in the listing, else 0
+    bool stock_value_unknown = false;  // that snapshot's value is unknown (stock_value 0)
 };
 // Every day from `from` to `to` (none when `to` is before `from`).
 std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to);

@@ -25,7 +25,8 @@ struct UnusableRow {
 // (known_figure()); a figure the lists and reports read, left empty
 // (NULL): a document's first line's figures (an invoice's tax and discount
 // too), a line's quantity, a purchase line's cost, a sale's first
-// cost row's figure, a returned line's cost, a cost batch's cost; any other
+// cost row's figure, a returned line's cost, a cost batch's cost, a
+// day's stock value; any other
 // figure with more than four decimals, with the figure it is read as; a lock flag neither 0 nor 1; a price with more than two
 // decimals (a batch's unit cost: more than four); a negative stock; a stock
 // below what its item's open batches hold, or above it by more than its

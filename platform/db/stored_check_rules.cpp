@@ -224,8 +224,9 @@ std::vector<Search> searches() {
     // line quantities the period reports add up from every line, the cost
     // of every purchase line (the item transactions, the inventory's value
     // and the reorder list read it), the cost rows the gross profit reads
-    // (an invoice's first, every returned line's), and every cost batch's
-    // cost (the inventory's averages read it)
+    // (an invoice's first, every returned line's), every cost batch's
+    // cost (the inventory's averages read it), and each day's stock value
+    // (the day end and the month end read it)
     struct Listed {
         const char* table;
         const char* key;
@@ -244,7 +245,8 @@ std::vector<Search> searches() {
           Listed{"puchase_return", "puchase_return_code", {"rtn_qty"}, true},
           Listed{"cost_total", "sales_no", {"totoa_pur"}},
           Listed{"sales_rtn_cost", "sel_rtn_no", {"total_cost"}, true},
-          Listed{"stock_replas", "puchase_code", {"pur_cost"}, true}}) {
+          Listed{"stock_replas", "puchase_code", {"pur_cost"}, true},
+          Listed{"total_cost", "date", {"total_balan_volus"}, true}}) {
         const std::string key = d.key;
         // (the first row of its document: sought for the few rows left
         // empty alone, by the document's index)

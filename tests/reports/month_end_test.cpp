@@ -1,6 +1,8 @@
 // The month-end window: the month and range listings, the day rows and the
 // period's totals, the navigation, and the preview of Report_Month.
 #include "form/reports/frmmonth.h"
+#include "form/reports/period_figures.h"
+#include "platform/db/number_bounds.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "reports_support.h"
@@ -400,6 +402,29 @@ TEST_F(MonthEnd, ADayWithAnUnreadableFigureKeepsTheKnownPartMarked) {
     const std::string paper = report::printed_jobs()[0].text;
     EXPECT_NE(paper.find("100.00 (incomplete)"), std::string::npos) << paper;
     EXPECT_NE(paper.find("140.00 (incomplete)"), std::string::npos) << paper;
+}
+
+// A day's stock-value snapshot stored without its value (NULL, as another
+// tool may leave it) is unknown: its day and the days it carries to show
+// the stock value marked, the stock value under the list too, until a
+// snapshot that holds one; never a plain .00. The day end says the same.
+TEST_F(MonthEnd, AnEmptySnapshotValueIsUnknownUntilTheNextSnapshot) {
+    snapshot("2026/12/02", "250.00");
+    write_unchecked("INSERT INTO total_cost ([date], total_balan_volus) VALUES ('2026/12/03', NULL)");
+    auto& f = shown(frmmonth());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_EQ(row("02/12/2026")[18], "250.00");
+    EXPECT_EQ(row("03/12/2026")[18], ".00 (incomplete)");
+    EXPECT_EQ(row("04/12/2026")[18], ".00 (incomplete)");
+    EXPECT_EQ(f.labscv.Caption(), ".00 (incomplete)    ");
+    snapshot("2026/12/31", "75.00");
+    click(f.cmdsetm);
+    EXPECT_EQ(row("30/12/2026")[18], ".00 (incomplete)");
+    EXPECT_EQ(f.labscv.Caption(), "75.00    ");
+    EXPECT_EQ(period::balance_stock_value(rt::Date{2026, 12, 2}), rt::Currency::parse("250"));
+    db::FigureTally tally;
+    EXPECT_EQ(period::balance_stock_value(rt::Date{2026, 12, 3}), rt::Currency());
+    EXPECT_TRUE(tally.incomplete());
 }
 
 // On a German desktop the print writes every figure as the window does,

@@ -921,6 +921,11 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"UPDATE stock_replas SET pur_cost = NULL WHERE srno = 1",
          "stock_replas\tsrno 1\tpuchase_code 00001\tpur_cost\tNULL\tempty (NULL): the lists and reports show "
          "it unknown\n"},
+        // a day's stock value (the day end and the month end show it)
+        {"INSERT INTO total_cost ([date], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+         "VALUES ('2024/03/02', 7, 73.5, 85.75, NULL)",
+         "total_cost\tsrno 1\tdate 2024/03/02\ttotal_balan_volus\tNULL\tempty (NULL): the lists and reports show "
+         "it unknown\n"},
         {"UPDATE sales_rtn_cost SET total_cost = NULL",
          "sales_rtn_cost\tsrno 1\tsel_rtn_no 00001\ttotal_cost\tNULL\tempty (NULL): the lists and reports show it "
          "unknown\n"},
