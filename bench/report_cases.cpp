@@ -70,9 +70,15 @@ const Dates& dates() {
         const rt::Date last = ymd(bench::history_last_day());
         // within the generated history: the counter cases before these save
         // invoices dated today
-        x.busy_day = ymd(database::conn().scalar("SELECT [date] FROM sale_invoice WHERE [date] <= ? GROUP BY [date] "
-                                       "ORDER BY count(*) DESC, [date] DESC LIMIT 1",
-                                       bench::history_last_day())
+        // (through the index of the rows in the program's own form, which
+        // hands them over in the order of their days: grouped without it,
+        // the million lines were sorted in memory, 36 MB that the first
+        // case of every run counted as its own)
+        x.busy_day = ymd(database::conn()
+                             .scalar("SELECT [date] FROM sale_invoice WHERE [date] <= ? AND " +
+                                         db::own_day_sql("[date]") +
+                                         " GROUP BY [date] ORDER BY count(*) DESC, [date] DESC LIMIT 1",
+                                     bench::history_last_day())
                              .raw());
         int y = last.year, m = last.month - 1;
         if (m == 0) {
