@@ -103,6 +103,8 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Activated() override;
+    // The save and print rights of goods received, read now.
+    static rights::Document rights_now();
     // The save, print and park buttons by the rights read now (and what the
     // window did: a purchase parked here, or another parked at this till).
     void apply_rights(const rights::Document& r);

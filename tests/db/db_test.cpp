@@ -1245,7 +1245,7 @@ TEST_F(Data, AConnectionThatCannotBeMadeSureOfIsOpenedAgain) {
 // at its lowest (tests/support/main.cpp). A hash names its own cost, so each
 // verifies whichever cost is in force, and a wrong password fails under both.
 // (The cost the program keeps when nothing lowers it is read from a shop
-// tavrin-setup made: tests/install/installed-run.sh.)
+// tavrin-setup made: password_cost_test.cpp; installed: tests/install.)
 TEST(Password, TheProgramsCostIsInteractiveAndAHashOfEitherCostVerifies) {
     struct Restore {
         db::PasswordCost was = db::password_cost();

@@ -66,7 +66,9 @@ fi
   fail "the database was not built from the installed schema"
 # Admin's password hashed at the program's own cost, libsodium's interactive
 # one (64 MiB, two passes): the test programs of the Debug tree hash at the
-# lowest, so only a program run as it ships shows the cost it keeps
+# lowest, so only a program run as it ships shows the cost it keeps (the
+# built program's is checked so too, with the data layer's tests:
+# tests/db/password_cost_test.cpp)
 hash=$(sqlite3 "$TAVRIN_ROOT/data/tavrin.db" "SELECT password FROM setting_username WHERE username = 'Admin'")
 case $hash in
   '$argon2id$v=19$m=65536,t=2,p=1$'*) ;;
