@@ -8,6 +8,7 @@
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
 #include "form/reports/frmmonth.h"
+#include "form/reports/frmnonitem_report.h"
 #include "form/reports/period_figures.h"
 #include "platform/report/engine.h"
 #include "reports_support.h"
@@ -159,7 +160,8 @@ TEST_F(LeftOut, TheHourlyReportPutsNoSaleInAnHourItCannotRead) {
 // one: the day end, the hourly report and the month end hold the 200.00
 // they can place, and each says on screen, and the day end and the month
 // end on paper, that four documents are in no day (the month end said
-// 200.00 and nothing more).
+// 200.00 and nothing more); the gross profit of a date range and the
+// non-inventory items of a day say it of the three invoices.
 TEST_F(LeftOut, EveryPeriodReportSaysHowManyDocumentsAreInNoDay) {
     sale("00001", kDay, "09:00:00", "1", "150");
     sale("00002", "2026/12/11", "09:00:00", "1", "50");
@@ -193,6 +195,28 @@ TEST_F(LeftOut, EveryPeriodReportSaysHowManyDocumentsAreInNoDay) {
     EXPECT_NE(printed().find(said), std::string::npos) << printed();
     EXPECT_NE(printed().find("200.00"), std::string::npos) << printed();
     month.Unload();
+
+    const std::string invoices =
+        "Left out: 3 invoices with no date a form reads (tavrin-setup --check names them)";
+    auto& profit = shown(frmGross_Frofit_Report());  // the month to today
+    EXPECT_EQ(profit.labNetAmount.Caption(), "150.00");
+    EXPECT_EQ(profit.lableft_out.Caption(), invoices);
+    report::clear_printed_jobs();
+    click(profit.cmdprint);
+    close_previews();
+    EXPECT_NE(printed().find(invoices), std::string::npos) << printed();
+    click(profit.cmdSet);  // the range of numbers lists them, dates or none
+    EXPECT_EQ(profit.lvgross.Count(), 5);
+    EXPECT_EQ(profit.lableft_out.Caption(), "");
+    profit.Unload();
+
+    auto& nonitem = shown(frmnonitem_report());
+    EXPECT_EQ(nonitem.lableft_out.Caption(), invoices);
+    report::clear_printed_jobs();
+    click(nonitem.cmdprint);
+    close_previews();
+    EXPECT_NE(printed().find(invoices), std::string::npos) << printed();
+    nonitem.Unload();
 
     // each counted where it is: a document whose date is mended is in its
     // day and no longer said; with none left, nothing is said or printed
