@@ -1,5 +1,6 @@
 # The day end figures on the POS printer. The day end window passes the
-# shop details, the seventeen figures as it shows them and the day (FNAME).
+# shop details, the seventeen figures as it shows them and the day (FNAME),
+# and what no day's figures hold, as it says it (noday; empty for nothing).
 title Day end report
 page roll80
 formula com_name
@@ -24,6 +25,7 @@ formula AS
 formula AP
 formula BSV
 formula FNAME
+formula noday = ''
 
 [report header]
 center large: {com_name}
@@ -57,5 +59,7 @@ blank
 split: Actual Sales || {AS}
 split: Actual Purchase || {AP}
 split: Balance Stock Value || {BSV}
+when noday blank
+when noday left: {noday}
 rule =
 center: Printed {today:dd/mm/yyyy}

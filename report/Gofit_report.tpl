@@ -1,7 +1,8 @@
 # The gross profit report for the invoice-number range or the date range (views 1 and 2): one line per
 # invoice from Report_Gross_frofit, which the gross profit window fills from
 # its list for the run and empties afterwards. fname is the shop, frange
-# what was listed, the totals as the window shows them.
+# what was listed, the totals as the window shows them, noday the invoices
+# no date range holds, as the window says it (empty for none).
 title Gross profit report
 page a4-landscape
 columns 183
@@ -16,6 +17,7 @@ formula t_net
 formula t_returns
 formula t_cost
 formula t_profit
+formula noday = ''
 total invoices = count
 
 [report header]
@@ -34,6 +36,7 @@ left: {Invoice:<8} {Customer:<34} {Date:<10 dd/mm/yyyy} {Total_Amount:>15 #,###.
 [report footer]
 rule
 left: Invoices: {invoices:<44} {t_total:>15 #,###.00} {t_tax:>15 #,###.00} {t_gross:>15 #,###.00} {t_discount:>15 #,###.00} {t_net:>15 #,###.00} {t_returns:>15 #,###.00} {t_cost:>16 #,###.00} {t_profit:>15 #,###.00}
+when noday left: {noday}
 
 [page footer]
 right: Page {page}

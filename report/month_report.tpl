@@ -2,7 +2,8 @@
 # month-end window fills from its list for the run and empties afterwards.
 # fname is the shop, range the listed month or dates, fscvt the stock value
 # at cost of the last listed day as the window shows it, and the totals as
-# the window shows them (marked "(incomplete)" where they left a figure out).
+# the window shows them (marked "(incomplete)" where they left a figure out);
+# noday what no listed day holds, as the window says it (empty for nothing).
 title Month end report
 page a4-landscape
 columns 190
@@ -26,6 +27,7 @@ formula t_tax
 formula t_disc
 formula t_actual_sales
 formula t_actual_pur
+formula noday = ''
 
 [report header]
 center large: {fname}
@@ -45,6 +47,7 @@ rule
 left: Total      {t_sales:>12 #,###.00} {t_sale_rtn:>12 #,###.00} {t_purchase:>12 #,###.00} {t_pur_rtn:>12 #,###.00} {t_invoice:>4 0} {t_sel_rtn:>4 0} {t_pur_inv:>4 0} {t_pur_rtn_inv:>4 0} {t_sel_qty:>8} {t_sel_rtn_qty:>8} {t_pur_qty:>8} {t_pur_rtn_qty:>8} {t_tax:>10 #,###.00} {t_disc:>10 #,###.00} {t_actual_sales:>13 #,###.00} {t_actual_pur:>13 #,###.00}
 blank
 left: Stock value at cost: {fscvt}
+when noday left: {noday}
 
 [page footer]
 right: Page {page}

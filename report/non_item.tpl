@@ -1,7 +1,8 @@
 # The non-inventory items sold on one day. The window selects the day with
 # {sale_invoice.date}; an item is listed when it has a non_item row (stock
 # items have none). cname, cadd, ccite and ctelephon are the shop, fordate
-# the day and its weekday name.
+# the day and its weekday name, noday the invoices no day holds, as the
+# window says it (empty for none).
 title Non inventory items report
 page a4
 columns 101
@@ -14,6 +15,7 @@ formula cadd
 formula ccite
 formula ctelephon
 formula fordate
+formula noday = ''
 calc line_amount = sale_qty * sale_rate
 group item
 total item_qty = sum sale_qty per item
@@ -44,6 +46,7 @@ when non_item.item blank
 [report footer]
 rule
 left: Total                                                                                  {day_amount:>14 #,###.00}
+when noday left: {noday}
 
 [page footer]
 right: Page {page}

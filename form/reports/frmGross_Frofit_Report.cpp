@@ -12,6 +12,7 @@
 #include "form/common/report_layout.h"
 #include "form/common/masters_common.h"
 #include "form/reports/gross_profit.h"
+#include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/error.h"
@@ -87,6 +88,7 @@ frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report"
         l->setLook(ui::look::Caption.centred().clear());
     txtcode.Move(0, 0, 1800, 345);  // room for the fourteen digits it takes
     txtCustomer.Place(0, 0, 3500, 345, ui::look::Value);
+    lableft_out.Place(0, 0, 3000, 600, ui::look::Caption.in(ui::RGB(128, 0, 0)).sized(8).clear());
     labcustam.setVisible(false);
     cmdcustem.Move(0, 0, 730, 500);
     cmdcustem.setToolTipText("Customer Search");
@@ -199,6 +201,8 @@ void frmGross_Frofit_Report::Form_Load() {
             totals[i]->Move(left, totals_top, w, kTotalsHeight);
         }
         labtotal.Move(lvgross.Left(), totals_top, lvgross.ColumnLeft(4), 375);
+        // what a date range leaves out, under the caption of the totals
+        lableft_out.Move(lvgross.Left(), totals_top + 300, lvgross.ColumnLeft(4), kTotalsHeight);
     }
     pg1.Move(W / 2 - pg1.Width() / 2, H / 2 - pg1.Height() / 2);
     // 3. date, clock, shop
@@ -251,6 +255,7 @@ void frmGross_Frofit_Report::fcode_short() { list(4); }
 void frmGross_Frofit_Report::list(int view) {
     try {
         labcha.setCaption(std::to_string(view));
+        lableft_out.setCaption("");
         std::vector<profit::InvoiceProfit> rows;
         switch (view) {
         case 1: rows = profit::invoices(profit::Select::InvoiceRange, labfrange.Text(), lablrange.Text()); break;
@@ -294,6 +299,9 @@ void frmGross_Frofit_Report::list(int view) {
             labels[i]->setOneLine(!left_out[i]);
             labels[i]->setCaption(amounts::marked(rt::shown_number(totals[i], "#,###.00"), left_out[i]));
         }
+        // an invoice of no day is in no date range (the other listings
+        // list it with an empty date)
+        if (view == 2) lableft_out.setCaption(period::no_day_note(period::in_no_day().sales, "invoice"));
     } catch (const ui::ProgramEnded&) {
         throw;
     } catch (...) {
@@ -301,6 +309,7 @@ void frmGross_Frofit_Report::list(int view) {
         // and with no view Print is off
         lvgross.Clear();
         pg1.setVisible(false);
+        lableft_out.setCaption("");
         for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
                              &labSalesReturnAmt, &labTotalCost, &labGrossFrofit})
             l->setCaption("");
@@ -396,6 +405,8 @@ void frmGross_Frofit_Report::cmdprint_Click() {
     };
     int f = 2;
     for (const auto& [name, label] : totals) cr2.formulas[f++] = report::formula(name, label->Caption());
+    // what the date range left out, on paper as on screen
+    if (!lableft_out.Caption().empty()) cr2.formulas[f] = report::formula("noday", lableft_out.Caption());
     cr2.destination = report::Destination::Window;
     cr2.window_maximized = true;
     cr2.printer_device.clear();

@@ -29,6 +29,9 @@ public:
     ui::CommandButton cmdSet{this, "cmdSet", "Set"};
     ui::ListView lvgross{this, "lvgross"};
     ui::Label labtotal{this, "labtotal", "Total"};
+    // In the date range's listing, the invoices of no day, which no range
+    // holds; empty otherwise.
+    ui::Label lableft_out{this, "lableft_out"};
     ui::Label labTotalAmount1{this, "labTotalAmount1", "Total Amount"};
     ui::Label labTaxAmount1{this, "labTaxAmount1", "Tax Amount"};
     ui::Label labGrossAmount1{this, "labGrossAmount1", "Gross Amt"};

@@ -40,7 +40,7 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
     labs.Place(5520, 0, 2775, 330, ui::look::Value.right());
     const float amounts =
         std::max(2775.0f, std::ceil(labs.CaptionWidth(amount_text(rt::Currency::parse("-9999999999.99"), true))));
-    fra1.Place(0, 1700, 5520 + amounts + 505, 7500, ui::Look{}.on(BackColor()));
+    fra1.Place(0, 1700, 5520 + amounts + 505, 7800, ui::Look{}.on(BackColor()));
     labhet_detal.Place(480, 480, 5055, 330, ui::look::Caption.centred());
     labhet_amount.Place(5520, 480, amounts, 330, ui::look::Caption.centred());
     struct Row {
@@ -81,6 +81,8 @@ frmday_end::frmday_end() : DayWindow("frmday_end", "Day End Report for : ") {
         r.figure->Place(5520, top, amounts, 330, look.right());
         top += 300;
     }
+    // under the figures, on two lines where it needs them
+    lableft_out.Place(480, top + 60, 5055 + amounts, 600, ui::look::Caption.in(ui::RGB(128, 0, 0)).clear());
 
     labdate_chan.Place(200, 9000, 1500, 255, ui::Look{}.clear());
     dtdate.Move(200, 9300);
@@ -126,7 +128,7 @@ void frmday_end::Form_Activate() {
 void frmday_end::loads() {
     ui::Label* const figures[] = {&labs,   &labsr,   &labp,  &labpr, &labns, &labnsr, &labnp,
                                   &labnpr, &labnsq,  &labnsrq, &labnpq, &labnprq, &labta, &labdg,
-                                  &labas,  &labap,   &labbsv};
+                                  &labas,  &labap,   &labbsv, &lableft_out};
     // A failure must never leave the previous day's figures under the new
     // title or on the print.
     for (ui::Label* l : figures) l->setCaption("");
@@ -153,6 +155,7 @@ void frmday_end::loads() {
         db::FigureTally tally;  // a stored stock value it cannot use
         const rt::Currency stock = period::balance_stock_value(day).value_or(rt::Currency());
         labbsv.setCaption(amount_text(stock, tally.incomplete()));
+        lableft_out.setCaption(period::no_day_note(period::in_no_day().all()));
     });
 }
 
@@ -178,6 +181,8 @@ void frmday_end::cmdprint_Click() {
     };
     std::size_t i = 0;
     for (const auto& [name, value] : values) crday.formulas[i++] = report::formula(name, value);
+    // what no day's figures hold, on paper as on screen
+    if (!lableft_out.Caption().empty()) crday.formulas[i] = report::formula("noday", lableft_out.Caption());
     try {
         send_to_pos_printer(crday, *shop);
         crday.run_report();

@@ -38,6 +38,8 @@ public:
     ui::Label labas{&fra1, "labas"};
     ui::Label labap{&fra1, "labap"};
     ui::Label labbsv{&fra1, "labbsv"};
+    // The documents of no day, which no day's figures hold; empty when none.
+    ui::Label lableft_out{&fra1, "lableft_out"};
     ui::CommandButton cmdhourly{this, "cmdhourly"};
     ui::CommandButton cmdnonitem{this, "cmdnonitem"};
     ui::Timer tt{this, "tt", 1000, true};

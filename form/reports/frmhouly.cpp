@@ -102,6 +102,7 @@ frmhouly::frmhouly() : Form("frmhouly") {
     cmdyesterday.Move(5600, 9300, 1500, 450);
     cmdexit.Move(17500, 9000, 1458, 755);
     cmdexit.setToolTipText("Exit");
+    lableft_out.Place(7300, 9000, 10000, 600, ui::look::Caption.in(ui::RGB(128, 0, 0)).clear());
     hs.Move(200, fra1.Top() + fra1.Height() + 60, fra1.Width(), 255);
     hs.setMax(0);
     hs.setVisible(false);
@@ -144,16 +145,51 @@ void frmhouly::Form_Activate() {
     labdataf.Move(labname.Left(), dtdate.Top() - 50 - labdataf.Height());
     cmdtoday.Move(dtdate.Left() + dtdate.Width() + 2000, H - 200 - cmdtoday.Height());
     cmdyesterday.Move(cmdtoday.Left() + cmdtoday.Width() + 100, cmdtoday.Top());
+    // what the hours leave out, between the day's buttons and Exit
+    lableft_out.Move(cmdyesterday.Left() + cmdyesterday.Width() + 300, cmdexit.Top(),
+                     std::max(0.0f, cmdexit.Left() - 300 - (cmdyesterday.Left() + cmdyesterday.Width() + 300)),
+                     cmdexit.Height());
     place_columns();
 }
 
 void frmhouly::grid_fill() {
+    no_time_ = 0;
     houly_load();
     fseles_re();
     fseles_p();
     fpurcha_retun();
     athural();
+    left_out();
     place_columns();
+}
+
+period::DaySlots frmhouly::slots_of(period::Docs docs, period::Qty qty) {
+    period::DaySlots figures = period::by_slot(docs, dtdate.date(), qty);
+    no_time_ += figures.no_time.count;
+    return figures;
+}
+
+// A document of the day whose time no form reads is in no hour: the grid
+// leaves it out and says how many; so are the documents of no day. (A count
+// that cannot be made is said there: the filler that met the same fault has
+// shown it already.)
+void frmhouly::left_out() {
+    lableft_out.setCaption("");
+    try {
+        std::string said;
+        if (no_time_ > 0)
+            said = "Hours (incomplete): " + std::to_string(no_time_) + " document" +
+                   (no_time_ == 1 ? " of this day has" : "s of this day have") + " no time a form reads and " +
+                   (no_time_ == 1 ? "is" : "are") + " in no hour (tavrin-setup --check names " +
+                   (no_time_ == 1 ? "it" : "them") + ")";
+        const std::string no_day = period::no_day_note(period::in_no_day().all());
+        if (!no_day.empty()) said += (said.empty() ? "" : ". ") + no_day;
+        lableft_out.setCaption(said);
+    } catch (const ui::ProgramEnded&) {
+        throw;
+    } catch (...) {
+        lableft_out.setCaption("What the hours leave out could not be counted");
+    }
 }
 
 std::vector<ui::Label*> frmhouly::column(int slot) {
@@ -210,7 +246,7 @@ void frmhouly::houly_load() {
         for (const char* p : {"labs", "labns", "labnsq", "labta", "labdg"}) cell(cell_name(p, s)).setCaption("");
     sales_ = {};
     try {
-        const auto figures = period::by_slot(period::Docs::Sales, dtdate.date());
+        const auto figures = slots_of(period::Docs::Sales, period::Qty::PerLine).per_slot;
         sales_ = figures;
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];
@@ -234,7 +270,7 @@ void frmhouly::fill_member(period::Docs docs, period::Qty qty, const char* amoun
         for (const char* p : {amount, count, quantity}) cell(cell_name(p, s)).setCaption("");
     kept = {};
     try {
-        const auto figures = period::by_slot(docs, dtdate.date(), qty);
+        const auto figures = slots_of(docs, qty).per_slot;
         kept = figures;
         for (int s = 0; s < period::kSlots; ++s) {
             const period::Totals& t = figures[std::size_t(s)];

@@ -31,6 +31,9 @@ public:
     ui::CommandButton cmdyesterday{this, "cmdyesterday", "Yesterday"};
     ui::CommandButton cmdexit{this, "cmdexit"};
     ui::HScrollBar hs{this, "hs"};
+    // What the hours leave out: the documents of the day whose time no form
+    // reads, and those of no day; empty when nothing is left out.
+    ui::Label lableft_out{this, "lableft_out"};
     ui::Timer tt{this, "tt", 1000, true};
 
     // A value cell or column head of the grid by its name ("labs6a",
@@ -46,6 +49,8 @@ public:
     void fseles_p();
     void fpurcha_retun();
     void athural();
+    // Says in lableft_out what the grid leaves out.
+    void left_out();
 
 private:
     void Form_Load() override;
@@ -70,9 +75,13 @@ private:
     // returns: its amount, count and quantity rows.
     void fill_member(period::Docs docs, period::Qty qty, const char* amount, const char* count,
                      const char* quantity, std::array<period::Totals, period::kSlots>& kept);
+    // The figures of the day by slot; the documents in no hour counted.
+    period::DaySlots slots_of(period::Docs docs, period::Qty qty);
     // What each row of documents shows, kept for the actual rows (a row
     // whose filler failed shows nothing and keeps nothing).
     std::array<period::Totals, period::kSlots> sales_{}, sales_returns_{}, purchases_{}, purchase_returns_{};
+    // How many documents of the day each filler found in no hour.
+    std::int64_t no_time_ = 0;
 
     std::deque<ui::Label> grid_;  // heads, row captions and value cells
     std::map<std::string, ui::Label*> cells_;

@@ -105,6 +105,7 @@ frmmonth::frmmonth() : Form("frmmonth") {
     for (ui::Label* l : {&labs, &labsr, &labp, &labpr, &labns, &labnsr, &labnp, &labnpr, &labqs, &labqsr, &labqp,
                          &labqpr, &labta, &labdg, &labas, &labap, &labscv})
         l->setOneLine(true);  // a figure wider than its column shrinks, never breaks
+    lableft_out.Place(0, 0, 5000, 600, ui::look::Caption.in(ui::RGB(128, 0, 0)).clear());
     hs.Move(0, 0, 14960, 255);
     hs.setMin(0);
     hs.setMax(0);
@@ -168,6 +169,9 @@ void frmmonth::Form_Load() {
             left += b->Width() + 100;
         }
     }
+    // what no listing holds, between the steps and Print
+    lableft_out.Move(cmdpm.Left() + cmdpm.Width() + 300, cmdexit.Top(),
+                     std::max(0.0f, cmdprint.Left() - 300 - (cmdpm.Left() + cmdpm.Width() + 300)), cmdexit.Height());
     labdate1.Move(labname.Left(), labname.Top() + labname.Height() + 100);
     labdate.Move(labdate1.Left() + labdate1.Width() + 50, labdate1.Top());
     labtime1.Move(labdate.Left() + labdate.Width() + 1000, labdate1.Top());
@@ -302,6 +306,7 @@ void frmmonth::date_f() {
 
 void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     lvmonth.Clear();
+    lableft_out.setCaption("");
     labcha.setCaption(range ? "2" : "1");
     const std::int64_t days = to < from ? 0 : to.serial() - from.serial() + 1;
     if (range) {
@@ -411,6 +416,7 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     labscv.setCaption(amounts::marked(month_money(stock_value), stock_value_unknown) + "    ");
     for (int i = 0; i < kSums; ++i) needs(kColumn[i] + 1, total(i));
     place_columns(shown);
+    lableft_out.setCaption(period::no_day_note(period::in_no_day().all()));
 }
 
 void frmmonth::dates() {
@@ -550,6 +556,8 @@ void frmmonth::cmdprint_Click() {
     };
     int f = 3;
     for (const auto& [name, label] : totals) crmonth.formulas[f++] = report::formula(name, label->Caption());
+    // what no listed day holds, on paper as on screen
+    if (!lableft_out.Caption().empty()) crmonth.formulas[f] = report::formula("noday", lableft_out.Caption());
     crmonth.destination = report::Destination::Window;
     crmonth.window_maximized = true;
     crmonth.printer_device.clear();

@@ -48,6 +48,8 @@ public:
     ui::Label labap{&fra, "labap"};
     ui::Label labscv{&fra, "labscv"};
     ui::HScrollBar hs{this, "hs"};
+    // The documents of no day, which no listing holds; empty when none.
+    ui::Label lableft_out{this, "lableft_out"};
     ui::Label labrenge{this, "labrenge", " Range"};
     ui::DTPicker dtfdate{this, "dtfdate", ui::dtpShortDate};
     ui::Label labto{this, "labto", "To"};

@@ -27,6 +27,7 @@ frmnonitem_report::frmnonitem_report() : DayWindow("frmnonitem_report", "Non Inv
     lvnon.AddColumn("Sales Amount", 1800, ui::lvwColumnRight);
     labtotal1.setLook(ui::look::Caption.on(ui::RGB(185, 245, 232)));
     labtotal.setLook(ui::look::Figure.on(ui::RGB(185, 245, 232)));
+    lableft_out.setLook(ui::look::Caption.in(ui::vbWhite).clear());
 
     cmdprint.on_Click(this, &frmnonitem_report::cmdprint_Click);
     tim.on_Timer([this] { show_time(); });
@@ -47,8 +48,11 @@ void frmnonitem_report::Form_Activate() {
     const float total_top = labdate_chan.Top() - 100 - 375;
     labtotal1.Move(labname.Left(), total_top, labname.Width() - 300 - figures, 375);
     labtotal.Move(labtotal1.Left() + labtotal1.Width(), total_top, figures, 375);
+    // what no day's list holds, over the total
+    const float left_out_top = total_top - 20 - 315;
+    lableft_out.Move(labname.Left(), left_out_top, labname.Width(), 315);
     const float list_top = labdatename.Top() + labdatename.Height() + 100;
-    lvnon.Move(labname.Left(), list_top, labname.Width(), std::max(0.0f, total_top - 20 - list_top));
+    lvnon.Move(labname.Left(), list_top, labname.Width(), std::max(0.0f, left_out_top - 20 - list_top));
     lvnon.setColumnWidth(2, std::max(0.0f, lvnon.Width() - 1400 - figures - 300));
     lvnon.setColumnWidth(3, figures);
 }
@@ -56,6 +60,7 @@ void frmnonitem_report::Form_Activate() {
 void frmnonitem_report::item_f() {
     lvnon.Clear();
     labtotal.setCaption("");
+    lableft_out.setCaption("");
     listing([&] {
         rt::Currency total;
         db::FigureTally tally;
@@ -67,6 +72,7 @@ void frmnonitem_report::item_f() {
             total = db::checked_plus(total, s.amount);
         }
         labtotal.setCaption(amounts::marked(rt::shown_number(total, "#,###.00"), tally.incomplete()));
+        lableft_out.setCaption(period::no_day_note(period::in_no_day().sales, "invoice"));
     });
 }
 
@@ -82,6 +88,8 @@ void frmnonitem_report::cmdprint_Click() {
     crnon.formulas[2] = report::formula("ccite", shop->address2);
     crnon.formulas[3] = report::formula("ctelephon", shop->phone);
     crnon.formulas[4] = report::formula("fordate", rt::short_date(day) + "  " + labday_name.Caption());
+    // what no day's list holds, on paper as on screen
+    if (!lableft_out.Caption().empty()) crnon.formulas[5] = report::formula("noday", lableft_out.Caption());
     crnon.destination = report::Destination::Window;
     crnon.window_maximized = true;
     crnon.printer_device.clear();

@@ -12,6 +12,8 @@ public:
     ui::ListView lvnon{this, "lvnon"};
     ui::Label labtotal1{this, "labtotal1", "Total"};
     ui::Label labtotal{this, "labtotal"};
+    // The invoices of no day, which no day's list holds; empty when none.
+    ui::Label lableft_out{this, "lableft_out"};
     ui::Timer tim{this, "tim", 1000, true};
 
     // Lists the working date's non-inventory sales and their total.

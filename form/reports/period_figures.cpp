@@ -20,20 +20,29 @@ struct Table {
     const char* line_qty;  // the line's own quantity
     const char* doc_qty;   // the document's total quantity ("" when none)
     bool sales;            // tax and discount too
+    const char* link;      // the document a return's line returns ("" for none)
 };
 
 const Table& table(Docs kind) {
     static const Table tables[] = {
         {.name = "sale_invoice", .number = "sales_invoice", .amount = "net_sale_amount",
-         .line_qty = "sale_qty", .doc_qty = "total_qty", .sales = true},
+         .line_qty = "sale_qty", .doc_qty = "total_qty", .sales = true, .link = ""},
         {.name = "seles_return", .number = "seles_return_code", .amount = "net_amount",
-         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false},
+         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false, .link = "Sold_code"},
         {.name = "purchase", .number = "purchse_code", .amount = "Total_amount",
-         .line_qty = "pur_qty", .doc_qty = "total_qty", .sales = false},
+         .line_qty = "pur_qty", .doc_qty = "total_qty", .sales = false, .link = ""},
         {.name = "puchase_return", .number = "puchase_return_code", .amount = "net_amount",
-         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false},
+         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false, .link = "pur_supply"},
     };
     return tables[static_cast<int>(kind)];
+}
+
+// The columns whose lines are one document: its number, and for a return
+// stored without one (NULL), the document it returns.
+std::string document_of(const Table& t) {
+    const std::string n = t.number;
+    if (!*t.link) return n;
+    return n + ", CASE WHEN " + n + " IS NULL THEN " + t.link + " END";
 }
 
 // A column's sum as `name` and what SQL leaves of it as `name`_left
@@ -70,7 +79,7 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
         sql += "sum(g.q) AS qty, group_concat(g.q_left) AS qty_left ";
     sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, " +
            summed(t.line_qty, "q", db::Figure::Quantity) + " FROM " + t.name + " WHERE " + where + " GROUP BY " +
-           key + ", " + t.number + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
+           key + ", " + document_of(t) + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
     auto rs = database::conn().query(sql, params);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
@@ -91,14 +100,14 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
     }
 }
 
-// A line's slot by its time (a line without a time that reads, at
-// midnight, as its moment is), the time read once ("OFFSET 0": not copied
-// into each comparison).
+// A line's slot by its time, NULL for a time no form reads (it is in no
+// hour), the time read once ("OFFSET 0": not copied into each comparison).
 std::string slot_case() {
     std::string s = "(SELECT CASE";
     for (int i = kSlots - 1; i >= 1; --i)
         s += " WHEN v >= '" + std::string(time_slots()[i].from) + "' THEN " + std::to_string(i);
-    return s + " ELSE 0 END FROM (SELECT " + db::time_key_sql("[time]") + " AS v LIMIT -1 OFFSET 0))";
+    return s + " WHEN v IS NOT NULL THEN 0 END FROM (SELECT " + db::time_key_sql("[time]") +
+           " AS v LIMIT -1 OFFSET 0))";
 }
 
 }  // namespace
@@ -140,14 +149,18 @@ int slot_of(const rt::Time& t) {
     return 0;
 }
 
-std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty) {
-    std::array<Totals, kSlots> out{};
+DaySlots by_slot(Docs kind, const rt::Date& day, Qty qty) {
+    DaySlots out;
     const db::DayTerms days(database::conn(), table(kind).name);
     aggregate(
         kind, qty, slot_case(), days.is("[date]", db::DayIs::On),
         [&](const db::Value& k, const Totals& t) {
+            if (k.is_null()) {
+                out.no_time = t;
+                return;
+            }
             const std::int64_t i = count_of(k);
-            if (i >= 0 && i < kSlots) out[std::size_t(i)] = t;
+            if (i >= 0 && i < kSlots) out.per_slot[std::size_t(i)] = t;
         },
         days.day(day));
     return out;
@@ -221,6 +234,50 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
         out.push_back(row);
     }
     return out;
+}
+
+NoDay in_no_day() {
+    const Docs kinds[] = {Docs::Sales, Docs::SalesReturns, Docs::Purchases, Docs::PurchaseReturns};
+    // the documents of a table among `rows`, each once
+    auto documents = [](const Table& t, const std::string& rows) {
+        return "SELECT " + document_of(t) + " FROM " + t.name + " WHERE " + rows;
+    };
+    // Those without a date, on the index of those rows alone; whether a
+    // date in another form is there at all, on the index of those rows (the
+    // reading of dates is dear to compile: read only where one is there).
+    std::string sql = "SELECT ";
+    for (Docs kind : kinds) {
+        const Table& t = table(kind);
+        if (kind != Docs::Sales) sql += ", ";
+        sql += "(SELECT count(*) FROM (" + documents(t, "[date] IS NULL") + " GROUP BY " + document_of(t) +
+               ")), EXISTS (SELECT 1 FROM " + t.name + " WHERE NOT " + db::own_day_sql("[date]") + ")";
+    }
+    std::int64_t counts[4] = {};
+    bool others[4] = {};
+    {
+        auto rs = database::conn().query(sql);
+        for (int i = 0; i < 4; ++i) {
+            counts[i] = count_of(rs.field(std::size_t(2 * i)));
+            others[i] = count_of(rs.field(std::size_t(2 * i + 1))) != 0;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!others[i]) continue;
+        const Table& t = table(kinds[i]);
+        counts[i] = count_of(
+            database::conn()
+                .query("SELECT count(*) FROM (" + documents(t, "[date] IS NULL") + " UNION " +
+                       documents(t, "NOT " + db::own_day_sql("[date]") + " AND " + db::day_sql("[date]") + " IS NULL") +
+                       ")")
+                .field(std::size_t(0)));
+    }
+    return {counts[0], counts[1], counts[2], counts[3]};
+}
+
+std::string no_day_note(std::int64_t n, const std::string& what) {
+    if (n <= 0) return {};
+    return "Left out: " + std::to_string(n) + " " + what + (n == 1 ? "" : "s") +
+           " with no date a form reads (tavrin-setup --check names " + (n == 1 ? "it" : "them") + ")";
 }
 
 std::vector<NonItemSale> nonitem_sales(const rt::Date& day) {

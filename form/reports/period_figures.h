@@ -6,8 +6,16 @@
 // A document (invoice, sales return, purchase, purchase return) is the set of
 // its lines, which share its number and repeat its totals; a document total
 // (net amount, tax, discount) is taken once per document, line quantities are
-// added over every line. Money and quantities are summed exactly (four
-// decimals); counts are 64-bit. These functions need no window.
+// added over every line. The lines of a return stored without its number
+// (NULL) are one return for each document they return, as the lists and the
+// gross profit count them: two such returns of two invoices on one day are
+// two returns. Money and quantities are summed exactly (four decimals);
+// counts are 64-bit. These functions need no window.
+//
+// A document whose date no form of stored dates reads, or that has none
+// (NULL), is in no day: every figure of a day or a range leaves it out, and
+// the reports say how many there are (`in_no_day`). A document of a day
+// whose time no form reads is in no hour of it (`DaySlots::no_time`).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -69,8 +77,14 @@ const std::array<Slot, kSlots>& time_slots();
 // The slot (0..8) of a time of day.
 int slot_of(const rt::Time& t);
 
-// Totals of one kind of document for each slot of `day`.
-std::array<Totals, kSlots> by_slot(Docs kind, const rt::Date& day, Qty qty = Qty::PerLine);
+// Totals of one kind of document for each slot of `day`, and of those of
+// the day whose time (empty, NULL, or one no form reads: "25:00", "7:5",
+// "1:05 PM") places them in no slot.
+struct DaySlots {
+    std::array<Totals, kSlots> per_slot{};
+    Totals no_time;
+};
+DaySlots by_slot(Docs kind, const rt::Date& day, Qty qty = Qty::PerLine);
 
 // The figures of one day as the day end shows them (the purchase-return
 // quantity counts every line).
@@ -113,6 +127,19 @@ struct NonItemSale {
 // The non-inventory items (codes above 0 up to 100) sold on `day`, ordered
 // by code; sales returns do not reduce them.
 std::vector<NonItemSale> nonitem_sales(const rt::Date& day);
+
+// How many documents of each kind are in no day: their date is empty (NULL)
+// or no form reads it. Read through the indexes of the rows whose date is
+// not in the program's own form and of those without one, never over every
+// row: a shop whose dates are all its own pays an index probe a table.
+struct NoDay {
+    std::int64_t sales = 0, sales_returns = 0, purchases = 0, purchase_returns = 0;
+    std::int64_t all() const { return sales + sales_returns + purchases + purchase_returns; }
+};
+NoDay in_no_day();
+// What a period report says of `n` documents in no day ("" for none):
+// `what` names them in the singular ("document", "invoice").
+std::string no_day_note(std::int64_t n, const std::string& what = "document");
 
 // "yyyy/mm/dd", the form dates are stored and compared in.
 std::string sql_date(const rt::Date& d);

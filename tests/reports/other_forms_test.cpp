@@ -53,7 +53,8 @@ TEST_F(OtherForms, EachInvoiceIsOnItsDayInEveryReportAndList) {
     EXPECT_EQ(day.sales.count, 6);
     EXPECT_EQ(day.sales.amount.text(), "543");
     std::vector<std::string> hours;
-    for (const period::Totals& t : period::by_slot(period::Docs::Sales, fifth)) hours.push_back(t.amount.text());
+    for (const period::Totals& t : period::by_slot(period::Docs::Sales, fifth).per_slot)
+        hours.push_back(t.amount.text());
     EXPECT_EQ(hours, (std::vector<std::string>{"0", "0", "1", "16", "6", "8", "512", "0", "0"}));
 
     // the month end: each day its own, the date no form reads on none
