@@ -1195,6 +1195,7 @@ TEST_F(SetupCommand, NoCommandWritesUnderTheMountPointOfADiskThatIsAway) {
         const std::string mount_point = fs::weakly_canonical(mnt).string();
         ScopedEnv root("TAVRIN_ROOT", mnt + "/shop");
         const std::string file = mnt + "/shop/data/tavrin.db";
+        fs::create_directory(mnt + "/shop");  // the shop's folder made on its disk first
         fs::remove(dir_.file("odbc.ini"));
         ASSERT_EQ(run({}), 0) << err_.str();
         db::copy_database(file, backup + (in_fstab ? "2" : ""));
@@ -1344,6 +1345,7 @@ TEST_F(SetupCommand, NoCommandMakesTheMissingFolderOfTheShopsFile) {
         testing_support::StandInDisk disk(mnt);
         ScopedEnv root("TAVRIN_ROOT", l.root);
         const std::string file = l.root + "/data/tavrin.db";
+        fs::create_directories(l.root);  // the shop's folder made on its disk first
         fs::remove(dir_.file("odbc.ini"));
         ASSERT_EQ(run({}), 0) << err_.str();
         fs::remove(backup);
@@ -1368,7 +1370,9 @@ TEST_F(SetupCommand, NoCommandMakesTheMissingFolderOfTheShopsFile) {
              "the shop's database " + file + " is not restored: " + folder +
                  " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
                  " --new-disk.) Nothing was replaced."},
-            {{"--new-shop"}, "The new shop " + file + " is not made: " + folder + " Nothing was created."},
+            {{"--new-shop"}, "The new shop " + file + " is not made: " + folder +
+                                 " (A folder that is truly new, on purpose: tavrin-setup --new-shop --new-disk.) "
+                                 "Nothing was created."},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.args.empty() ? "set-up" : c.args[0]);
