@@ -144,6 +144,40 @@ void create_shop(const std::string& file, const std::string& admin_password, con
 }
 
 namespace {
+// The check reads the shop through connections that may only read: on a
+// shop in write-ahead-log mode SQLite makes its log and the log's index
+// beside the file for them, and such a connection leaves both when it
+// closes. Where neither was there before the check, they are closed at its
+// end by a connection that may write, which SQLite lets remove them as the
+// last program on the shop does (not while another program has the shop
+// open; a log the check made is empty, so nothing is written into the
+// file).
+class CheckLeavesNoLog {
+public:
+    explicit CheckLeavesNoLog(const std::string& file) : file_(real_database_file(file)) {
+        std::error_code ec;
+        had_ = fs::exists(file_ + "-wal", ec) || fs::exists(file_ + "-shm", ec);
+    }
+    ~CheckLeavesNoLog() {
+        std::error_code ec;
+        if (had_ || (!fs::exists(file_ + "-wal", ec) && !fs::exists(file_ + "-shm", ec))) return;
+        sqlite3* h = nullptr;
+        if (sqlite3_open_v2(file_.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(h, 1000);
+            // (the log is opened at a read's start: a damaged page met after
+            // that is no matter here)
+            sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(h);
+    }
+    CheckLeavesNoLog(const CheckLeavesNoLog&) = delete;
+    CheckLeavesNoLog& operator=(const CheckLeavesNoLog&) = delete;
+
+private:
+    std::string file_;
+    bool had_ = false;
+};
+
 // A file that is not there (its status is a missing shop's), not one this
 // user cannot reach.
 bool not_there(const std::string& file) {
@@ -173,6 +207,7 @@ int check_command(std::ostream& out, std::ostream& err) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
     }
+    const CheckLeavesNoLog no_log_left(file);
     // a file on the PC's own disk under the mount point of a disk that is
     // away: the status of a missing shop, as every other command has it
     if (const std::optional<DiskAway> away = disk_away(fs::path(real_database_file(file)).parent_path().string())) {
