@@ -71,7 +71,8 @@ std::optional<DiskAway> disk_away(const std::string& folder);
 std::optional<DiskAway> configured_disk_away(const std::string& folder);
 // The same, and where the folder's disk is not away the mount point of the
 // file system it is on now (of the nearest folder of its path that is
-// there) is remembered. Called before the program writes into a folder.
+// there) is remembered. Called before the program writes into a folder
+// (for the shop's folders, once the shop gate, shop_gate.h, let it).
 std::optional<DiskAway> use_folder(const std::string& folder);
 // A shop moved to another disk on purpose (tavrin-setup --restore --new-disk):
 // the remembered mount points at or above `folder` are forgotten, and the
