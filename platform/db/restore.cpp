@@ -187,7 +187,7 @@ std::string on_disk_words(const std::string& mount) {
 
 // The gate's refusal of the restore's folder, in the restore's words, with
 // the way out.
-Refused refusal(const GateRefusal& refused, const fs::path& named, const fs::path& db, const fs::path& data,
+Refused restore_refusal(const GateRefusal& refused, const fs::path& named, const fs::path& db, const fs::path& data,
                 bool linked, const std::string& backup, RestoreDisk disk) {
     const std::string subject = "the folder " + data.string() + " of the shop's database " + named.string();
     if (refused.away) {
@@ -340,7 +340,7 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
     if (const std::optional<GateRefusal> refused =
             shop_gate({data.string(), db.string(), first, disk == RestoreDisk::New, true}))
-        throw refusal(*refused, named, db, data, linked, backup, disk);
+        throw restore_refusal(*refused, named, db, data, linked, backup, disk);
     const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
     // Another user's file (a program or a copy once run with sudo): this
     // user cannot tell whether a program of that user has it open, nor

@@ -365,11 +365,12 @@ TEST(ShopGate, EveryCommandInEveryPlaceWritesOnlyWhereTheGateLetsIt) {
         // missing shop: the disk or folder made reachable again)
         const bool missing_shop =
             row.source && (row.command == GateCommand::SetUp || row.command == GateCommand::IfMissing);
-        if (row.status == 2 && row.place != ShopPlace::AwayInFstab && !missing_shop)
+        if (row.status == 2 && row.place != ShopPlace::AwayInFstab && !missing_shop) {
             EXPECT_TRUE(place.said().find("--new-disk") != std::string::npos ||
                         place.said().find("--new-shop") != std::string::npos ||
                         place.said().find("--forget-disk") != std::string::npos)
                 << place.said();
+        }
     }
 }
 
