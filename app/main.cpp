@@ -29,6 +29,7 @@
 #include "form/domain/till.h"
 #include "platform/db/database.h"
 #include "platform/db/disk_memory.h"
+#include "platform/db/shop_gate.h"
 #include "platform/ui/msgbox.h"
 #include "platform/report/template.h"
 #include "platform/ui/screenshot.h"
@@ -129,6 +130,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tavrin: %s\n", said.c_str());
             return 1;
         }
+        if (const std::string file = source_database_file(); !file.empty())
+            if (const std::string said = db::start_refusal(file); !said.empty()) {
+                std::fprintf(stderr, "tavrin: %s\n", said.c_str());
+                return 1;
+            }
         if (const std::string trouble = db::disk_memory_trouble(); !trouble.empty())
             std::fprintf(stderr, "tavrin: %s.\n", trouble.c_str());
         install_shipped_templates();
@@ -154,6 +160,14 @@ int main(int argc, char** argv) {
     // folder of the shop on a disk that is away, is said before anything is
     // made: no template copied, no till's lock taken beside the database.
     end_on_missing_database();
+    // the folders the start writes into asked of the one gate of the shop's
+    // folders (a TAVRIN_ROOT that is not there, for the templates, may be a
+    // disk that is not mounted): nothing is made where it refuses
+    if (const std::string file = source_database_file(); !file.empty())
+        if (const std::string said = db::start_refusal(file); !said.empty()) {
+            ui::msgbox(said, ui::OkOnly, "Message");
+            return 1;
+        }
     // a memory of the disks that cannot be kept is said, and the shop opens
     say_disk_memory_trouble();
     install_shipped_templates();

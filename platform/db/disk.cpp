@@ -30,6 +30,11 @@ std::optional<MountFacts>& injected() {
     return facts;
 }
 
+std::optional<std::string>& injected_fstab() {
+    static std::optional<std::string> file;
+    return file;
+}
+
 // A path as the mount table writes it: "\040" for a blank, and so on.
 std::string unescaped(const std::string& s) {
     std::string out;
@@ -117,7 +122,7 @@ MountFacts mount_facts() {
             if (fields >> id >> parent >> device >> root >> mount) facts.mounted.push_back(unescaped(mount));
         }
     }
-    std::ifstream in("/etc/fstab");
+    std::ifstream in(injected_fstab() ? *injected_fstab() : std::string("/etc/fstab"));
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -132,6 +137,7 @@ MountFacts mount_facts() {
 }
 
 void set_mount_facts(std::optional<MountFacts> facts) { injected() = std::move(facts); }
+void set_fstab_file(std::optional<std::string> file) { injected_fstab() = std::move(file); }
 
 std::string disks_file() { return disk_memory_file(); }
 
@@ -166,11 +172,11 @@ std::optional<DiskAway> use_folder(const std::string& folder) {
     return std::nullopt;
 }
 
-void forget_disks_above(const std::string& folder) {
+bool forget_disks_above(const std::string& folder) {
     const MountFacts facts = mount_facts();
     const std::string real = real_path(folder);
     const std::string mount = mount_of(real, facts);
-    change_disk_memory([&](DiskMemory& m) {
+    return change_disk_memory([&](DiskMemory& m) {
         std::vector<std::string> kept;
         for (const std::string& d : m.disks)
             if (!under(real, d) || listed(facts.mounted, d)) kept.push_back(d);

@@ -33,6 +33,9 @@ MountFacts mount_facts();
 // For tests: the facts the checks read from now on in place of the
 // system's (none: the system's again).
 void set_mount_facts(std::optional<MountFacts> facts);
+// For tests: the file read in place of /etc/fstab from now on (none:
+// /etc/fstab again), with the system's mount table.
+void set_fstab_file(std::optional<std::string> file);
 
 // The mount points remembered are kept in the program's one memory of the
 // disks (disk_memory.h: ~/.tavrin-disk-memory beside the user's odbc.ini),
@@ -68,12 +71,14 @@ std::optional<DiskAway> disk_away(const std::string& folder);
 std::optional<DiskAway> configured_disk_away(const std::string& folder);
 // The same, and where the folder's disk is not away the mount point of the
 // file system it is on now (of the nearest folder of its path that is
-// there) is remembered. Called before the program writes into a folder.
+// there) is remembered. Called before the program writes into a folder
+// (for the shop's folders, once the shop gate, shop_gate.h, let it).
 std::optional<DiskAway> use_folder(const std::string& folder);
 // A shop moved to another disk on purpose (tavrin-setup --restore --new-disk):
 // the remembered mount points at or above `folder` are forgotten, and the
-// disk it is on now remembered. One that /etc/fstab names stays.
-void forget_disks_above(const std::string& folder);
+// disk it is on now remembered. One that /etc/fstab names stays. False
+// where the memory could not be written (nothing forgotten).
+bool forget_disks_above(const std::string& folder);
 
 // The folder's path without links, absolute, with no trailing separator
 // (a part that is not there is kept as named): how a folder is compared

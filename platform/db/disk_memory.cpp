@@ -371,6 +371,62 @@ bool set_aside(const Found& found) {
     return true;
 }
 
+// An older version run again on this home reads only its own two files:
+// a disk or a backup folder's disk this memory learns while they are there
+// is written into them too (a disk a line; "<device> <0|1> <folder>"), so
+// that the older program refuses what this one refuses, and does not
+// restore or back up under the empty mount point of a disk it never heard
+// of. What this memory forgets stays in them: the older program goes on
+// refusing such a disk, toward keeping the shop (its own files are changed
+// by hand). Written as the memory is, through a synced file of its own;
+// one that cannot be written is left as it was (this memory is the one
+// said).
+void keep_older_files_up(const DiskMemory& before, const DiskMemory& now) {
+    if (!older_files_there()) return;
+    const DiskMemory older = older_memory();
+    std::vector<std::string> disks;
+    for (const std::string& d : now.disks)
+        if (std::find(before.disks.begin(), before.disks.end(), d) == before.disks.end() &&
+            std::find(older.disks.begin(), older.disks.end(), d) == older.disks.end())
+            disks.push_back(d);
+    if (!disks.empty()) {
+        std::vector<std::string> lines;
+        std::ifstream in(older_disks_file());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        in.close();
+        lines.insert(lines.end(), disks.begin(), disks.end());
+        keep_lines(older_disks_file(), lines);
+    }
+    std::vector<BackupFolderSeen> folders;
+    for (const BackupFolderSeen& b : now.backup_folders) {
+        const auto same = [&](const BackupFolderSeen& o) {
+            return o.folder == b.folder && o.device == b.device && o.apart == b.apart;
+        };
+        if (std::none_of(before.backup_folders.begin(), before.backup_folders.end(), same) &&
+            std::none_of(older.backup_folders.begin(), older.backup_folders.end(), same))
+            folders.push_back(b);
+    }
+    if (folders.empty()) return;
+    // the older file's line of such a folder replaced, the others kept as
+    // they are
+    std::vector<std::string> lines;
+    std::ifstream in(older_backup_disks_file());
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        unsigned long long device = 0;
+        int apart = 0;
+        std::string folder;
+        if (fields >> device >> apart) std::getline(fields >> std::ws, folder);
+        if (!folder.empty() && folder.back() == '\r') folder.pop_back();
+        const auto named = [&](const BackupFolderSeen& b) { return b.folder == folder; };
+        if (folder.empty() || std::none_of(folders.begin(), folders.end(), named)) lines.push_back(line);
+    }
+    in.close();
+    for (const BackupFolderSeen& b : folders)
+        lines.push_back(std::to_string(b.device) + " " + (b.apart ? "1" : "0") + " " + b.folder);
+    keep_lines(older_backup_disks_file(), lines);
+}
+
 // What a writer killed before its rename left (<memory>.new-<process>),
 // once that process has ended.
 void remove_unfinished_memories() {
@@ -432,8 +488,7 @@ bool change_disk_memory(const std::function<void(DiskMemory&)>& change) {
         return false;
     }
     memory_fault().clear();
-    // (the older files stay as they are: an older version run again on
-    // this home still refuses the disks it knew)
+    keep_older_files_up(found.memory, changed);
     remove_unfinished_memories();
     return true;
 }

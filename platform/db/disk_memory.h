@@ -31,8 +31,10 @@
 // The two files older versions kept (~/.tavrin-disks, one mount point a
 // line, and ~/.tavrin-backup-disks, "<device> <0|1> <folder>") are taken
 // over by the first read where there is no memory yet (read as the memory
-// where it cannot be written), and left as they are: an older version run
-// again on this home still knows its disks; this one reads the memory.
+// where it cannot be written), and kept: a disk or a backup folder's disk
+// learnt later is written into them too, while either is there, so that an
+// older version run again on this home knows it; what is forgotten stays
+// in them. This version reads the memory alone.
 #include <functional>
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -124,6 +125,34 @@ void copy_database(const std::string& from, const std::string& to) {
     copy_open_database(db.h, to);
 }
 
+namespace {
+// The process a restore's work folder is named after (.restore.<process>.
+// XXXXXX); 0 for a name without one (an older program's), -1 for another
+// name.
+long restore_work_process(const std::string& name) {
+    if (name.rfind(kRestoreWork, 0) != 0) return -1;
+    const std::string rest = name.substr(std::strlen(kRestoreWork));
+    const std::size_t dot = rest.find('.');
+    const bool numbered =
+        dot != std::string::npos && dot > 0 && dot <= 9 && rest.find_first_not_of("0123456789") == dot;
+    return numbered ? std::atol(rest.substr(0, dot).c_str()) : 0;
+}
+}  // namespace
+
+void remove_interrupted_restores(const std::string& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // only a numbered one, a folder of this user's: the folder is shared
+        const long pid = restore_work_process(it->path().filename().string());
+        struct stat st {};
+        if (pid <= 0 || ::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+            process_alive(pid))
+            continue;
+        std::error_code gone;
+        fs::remove_all(it->path(), gone);
+    }
+}
+
 void remove_interrupted_copies(const std::string& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -132,11 +161,8 @@ void remove_interrupted_copies(const std::string& folder) {
         if (name.rfind(kRestoreWork, 0) == 0 && it->symlink_status(kind).type() == fs::file_type::directory) {
             // .restore.<process>.XXXXXX; one without its process (an older
             // program's) was left all the same
-            const std::string rest = name.substr(std::strlen(kRestoreWork));
-            const std::size_t dot = rest.find('.');
-            const bool numbered = dot != std::string::npos && dot > 0 && dot <= 9 &&
-                                  rest.find_first_not_of("0123456789") == dot;
-            if (numbered && process_alive(std::atol(rest.substr(0, dot).c_str()))) continue;
+            const long pid = restore_work_process(name);
+            if (pid > 0 && process_alive(pid)) continue;
             std::error_code gone;
             fs::remove_all(it->path(), gone);
             continue;

@@ -23,6 +23,13 @@ inline constexpr char kRestoreWork[] = ".restore.";
 // start, restore and `tavrin-setup --if-missing`.
 void remove_interrupted_copies(const std::string& folder);
 
+// Removes from a folder many share (the temporary folder, where a restore
+// puts a backup together while the shop's folder is still to be made) the
+// restore work folders of this user's that a process which ended left
+// (.restore.<process>.XXXXXX): a copy of a whole shop each. Called at every
+// restore.
+void remove_interrupted_restores(const std::string& folder);
+
 // `base` when neither it nor a log of it exists, else base.2, base.3 ...
 std::string unused_name(const std::string& base);
 

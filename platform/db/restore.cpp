@@ -22,6 +22,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/data_source.h"
 #include "platform/db/disk.h"
+#include "platform/db/shop_gate.h"
 #include "platform/rt/error.h"
 
 namespace fs = std::filesystem;
@@ -178,6 +179,55 @@ void copy_owner_only(const fs::path& from, const fs::path& to) {
     fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
 }
 
+// "on the disk mounted at <mount point>" (this PC's own for the root).
+std::string on_disk_words(const std::string& mount) {
+    return mount == "/" ? std::string("on the disk mounted at /, this PC's own disk")
+                        : "on the disk mounted at " + mount;
+}
+
+// The gate's refusal of the restore's folder, in the restore's words, with
+// the way out.
+Refused restore_refusal(const GateRefusal& refused, const fs::path& named, const fs::path& db, const fs::path& data,
+                bool linked, const std::string& backup, RestoreDisk disk) {
+    const std::string subject = "the folder " + data.string() + " of the shop's database " + named.string();
+    if (refused.away) {
+        const DiskAway& away = *refused.away;
+        // a move on purpose cannot go under a mount point /etc/fstab names:
+        // that disk, once mounted, would hide the shop
+        if (disk == RestoreDisk::New)
+            return {subject + " is under " + away.mount_point + ", the mount point of a disk /etc/fstab names, and "
+                        "nothing is mounted there now: a shop restored there would be hidden by that disk once it is "
+                        "mounted. Mount that disk at " + away.mount_point + " (plug it in), or, where it is gone for "
+                        "good, take its line out of /etc/fstab (or put a # before it) first, then run tavrin-setup "
+                        "again. Nothing was replaced.",
+                    2};
+        return {disk_away_words(away, subject) + "; nothing was replaced. " + disk_away_fix(away) +
+                    ", then run tavrin-setup again." +
+                    (away.configured ? std::string()
+                                     : " If the shop moves to another disk on purpose: tavrin-setup --restore " +
+                                           backup + " --new-disk"),
+                2};
+    }
+    if (refused.why == GateRefusal::Why::FolderMissing) {
+        // (a disk unplugged: the status of the other commands on a database
+        // that is not there)
+        if (linked)
+            return {"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
+                        data.string() + " is not there; nothing was replaced",
+                    2};
+        return {"the shop's database " + named.string() + " is not restored: " + missing_folder_words(refused.missing) +
+                    kRunSetUpAgain + " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
+                    " --new-disk.) Nothing was replaced.",
+                2};
+    }
+    const std::string on_disk = on_disk_words(refused.mount_point);
+    return {subject + " is empty, " + on_disk + ": it may be the mount point of the shop's disk, not mounted now, "
+                "which would hide a shop restored there once it is mounted. Mount the shop's disk (plug it in), then "
+                "run tavrin-setup again. To put the shop in that folder " + on_disk + " on purpose: tavrin-setup "
+                "--restore " + backup + " --new-disk. Nothing was replaced.",
+            2};
+}
+
 // The backup put together as one file at `ready` (a ".dat" file, or an
 // offline backup's data file with its log), checked as a shop database and
 // brought up to the newest schema of `steps`; refused with nothing else
@@ -277,32 +327,20 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     const fs::path db = real_database_file(named.string());
     const fs::path data = db.parent_path();
 
-    // Nothing is written where the disk the shop's folder is on is away:
-    // its mount point is a folder of the PC's own disk, and a shop put
-    // there would be hidden by the disk once it is mounted again. A shop
-    // moved to another disk on purpose says so (the disks remembered there
-    // are forgotten once nothing else refuses).
-    if (const std::optional<DiskAway> away = disk == RestoreDisk::New ? configured_disk_away(data.string())
-                                                                       : disk_away(data.string())) {
-        // a move on purpose cannot go under a mount point /etc/fstab names:
-        // that disk, once mounted, would hide the shop
-        if (disk == RestoreDisk::New)
-            throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is under " +
-                              away->mount_point + ", the mount point of a disk /etc/fstab names, and nothing is "
-                              "mounted there now: a shop restored there would be hidden by that disk once it is "
-                              "mounted. "
-                              "Mount that disk at " + away->mount_point + " (plug it in), or, where it is gone for "
-                              "good, take its line out of /etc/fstab (or put a # before it) first, then run "
-                              "tavrin-setup again. Nothing was replaced.",
-                          2};
-        throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
-                                                 named.string()) +
-                          "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again." +
-                          (away->configured ? std::string()
-                                            : " If the shop moves to another disk on purpose: tavrin-setup --restore " +
-                                                  backup + " --new-disk"),
-                      2};
-    }
+    // Where the restored file may go, decided as for every set-up command
+    // (shop_gate.h) before anything is touched: not where the disk the
+    // shop's folder is on is away (its mount point is a folder of the PC's
+    // own disk, and a shop put there would be hidden by the disk once it is
+    // mounted again), nor into a folder that is not there, nor into an
+    // empty folder that may be such a mount point. Only a restore for a
+    // user with no data source yet makes the data folder (in the home, or
+    // in a TAVRIN_ROOT that is there); a shop moved to another disk on
+    // purpose says so, and has its folder made, the disks remembered above
+    // it forgotten once nothing else refuses.
+    const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
+    if (const std::optional<GateRefusal> refused =
+            shop_gate({data.string(), db.string(), first, disk == RestoreDisk::New, true}))
+        throw restore_refusal(*refused, named, db, data, linked, backup, disk);
     const auto sibling = [&db](const char* suffix) { return fs::path(db.string() + suffix); };
     // Another user's file (a program or a copy once run with sudo): this
     // user cannot tell whether a program of that user has it open, nor
@@ -321,46 +359,11 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
                           "Give it to this user (sudo chown), then run tavrin-setup again. Nothing was replaced."};
     }
 
-    // Once a data source names the shop's file, a folder of its path that
-    // is not there is a disk or folder that is away, never one to make:
-    // only a move to another disk asked for by name, or a restore for a
-    // user with no data source yet (into the data folder), makes it.
-    const bool first = !source_definition("tavrin").defined() && named == fs::path(database_file());
-    const bool made_here = !fs::is_directory(data, ec);
-    const bool to_make = made_here && (first || disk == RestoreDisk::New);
+    const bool to_make = !fs::is_directory(data, ec);
     // The disk the restored file lands on, said before anything is written
     // there.
     const std::string mount = mount_point_of(data.string());
-    const std::string on_disk = mount == "/" ? std::string("on the disk mounted at /, this PC's own disk")
-                                             : "on the disk mounted at " + mount;
-    // (a disk unplugged: the status of the other commands on a database
-    // that is not there)
-    if (made_here && !to_make) {
-        if (linked)
-            throw Refused{"the shop's database " + named.string() + " is a link to " + db.string() + ", whose folder " +
-                              data.string() + " is not there; nothing was replaced",
-                          2};
-        const std::string gone = missing_folder(db.string());
-        throw Refused{"the shop's database " + named.string() + " is not restored: " +
-                          missing_folder_words(gone.empty() ? data.string() : gone) + kRunSetUpAgain +
-                          " (A shop moved to another disk on purpose: tavrin-setup --restore " + backup +
-                          " --new-disk.) Nothing was replaced.",
-                      2};
-    }
-    // An empty folder that is no mount point now cannot be told from the
-    // mount point of a disk that is not mounted (one mounted by hand, which
-    // the program may never have seen): a shop restored there would be
-    // hidden once that disk is mounted. The shop put there on purpose says
-    // so, as a move to another disk does (the program's own data folder in
-    // the home, never a mount point, and a folder this restore makes, aside).
-    if (disk != RestoreDisk::New && !made_here && !fs::exists(db, ec) && fs::is_empty(data, ec) && !ec &&
-        mount != real_path(data.string()) && !own_home_folder(data.string()))
-        throw Refused{"the folder " + data.string() + " of the shop's database " + named.string() + " is empty, " +
-                          on_disk + ": it may be the mount point of the shop's disk, not mounted now, which would "
-                          "hide a shop restored there once it is mounted. Mount the shop's disk (plug it in), then "
-                          "run tavrin-setup again. To put the shop in that folder " + on_disk + " on purpose: "
-                          "tavrin-setup --restore " + backup + " --new-disk. Nothing was replaced.",
-                      2};
+    const std::string on_disk = on_disk_words(mount);
     if (const long pid = holder_of({db, sibling("-wal"), sibling("-shm")}))
         throw Refused{"the database is in use (process " + std::to_string(pid) + "); close the program first", 2};
 
@@ -370,28 +373,46 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     // of this user's own under the temporary folder. A backup that is
     // refused leaves the shop, its folders and the memory of its disks as
     // they were.
+    // (and what a restore killed meanwhile left of its own: beside the
+    // database, and under the temporary folder)
+    const fs::path temp = fs::temp_directory_path(ec);
+    const fs::path temp_folder = ec ? fs::path("/tmp") : temp;
+    remove_interrupted_restores(temp_folder.string());
     if (!to_make) remove_interrupted_copies(data.string());
     std::optional<WorkFolder> scratch, work;
-    if (to_make) {
-        const fs::path temp = fs::temp_directory_path(ec);
-        scratch.emplace(ec ? fs::path("/tmp") : temp);
-    } else {
-        work.emplace(data);
-    }
+    if (to_make) scratch.emplace(temp_folder);
+    else work.emplace(data);
     const fs::path checked = (scratch ? *scratch : *work).path() / "tavrin.db";
     const std::string upgraded = prepare_backup(backup, main, log, checked, steps, schema);
 
+    // No save goes into the database it replaces from here until the
+    // restored file has its name; a program saving into it now refuses the
+    // restore before anything is forgotten or made.
+    std::optional<OldFileLock> lock;
+    if (fs::exists(db, ec)) {
+        lock.emplace(db);
+        if (lock->busy())
+            throw Refused{"the database is in use (a program is saving into it); close the program first", 2};
+    }
+
     // Nothing refuses the restore now but a fault on the way: the disks
-    // remembered above a shop moved on purpose are forgotten, its folder
-    // made, the checked backup copied there.
+    // remembered above a shop moved on purpose are forgotten (the disk its
+    // folder is on remembered), its folder made, the checked backup copied
+    // there.
     out << "tavrin-setup: restoring into " << db.string() << ", " << on_disk << "\n";
     if (!upgraded.empty()) out << "tavrin-setup: " << upgraded << "\n";
-    if (disk == RestoreDisk::New) forget_disks_above(data.string());
-    if (const std::optional<DiskAway> away = use_folder(data.string()))
+    if (disk == RestoreDisk::New) {
+        if (!forget_disks_above(data.string()))
+            throw Refused{"the disks remembered above " + data.string() +
+                              " could not be forgotten; nothing was replaced",
+                          2};
+    } else if (const std::optional<DiskAway> away = use_folder(data.string())) {
+        // (unplugged since the gate was asked)
         throw Refused{disk_away_words(*away, "the folder " + data.string() + " of the shop's database " +
                                                  named.string()) +
                           "; nothing was replaced. " + disk_away_fix(*away) + ", then run tavrin-setup again.",
                       2};
+    }
     if (to_make) {
         const std::string gone = missing_folder(db.string());
         fs::create_directories(data, ec);
@@ -405,15 +426,6 @@ void restore(const std::string& backup, std::ostream& out, const std::string& sc
     }
     const fs::path restored = work->path() / "tavrin.db";
     if (!sync_path(restored.string())) throw Refused{"could not write the restored database to the disk"};
-
-    // no save goes into the database it replaces from here until the
-    // restored file has its name
-    std::optional<OldFileLock> lock;
-    if (fs::exists(db, ec)) {
-        lock.emplace(db);
-        if (lock->busy())
-            throw Refused{"the database is in use (a program is saving into it); close the program first", 2};
-    }
     if (while_locked) while_locked();
     // keep the database it replaces, whole: what its log held is written
     // into the copy

@@ -29,9 +29,14 @@ namespace db {
 // touched (no disk forgotten, no folder made). It is brought up to the
 // newest version of the `schema` folder there (saying from which
 // version); a failure refuses the restore, nothing touched.
-// Refused (status 2) when the folder of the database is not there (a disk
-// unplugged): nothing is made in its place. Refused (status 2) while any
-// process of this user has the database or its log open. What an
+// Where it may go is the shop gate's (shop_gate.h), asked before anything
+// is touched: refused (status 2) when the folder of the database is not
+// there (a disk unplugged), but for a user with no data source yet, whose
+// data folder is made in the home or in a TAVRIN_ROOT that is there (never
+// that root itself); nothing is made in its place. Refused (status 2)
+// while any process of this user has the database or its log open, and
+// where a program is saving into it, before any disk is forgotten or
+// folder made. What an
 // interrupted copy or restore left beside the database is removed
 // (remove_interrupted_copies). The
 // restored file is one file with its log written in, readable by its owner
@@ -46,15 +51,18 @@ namespace db {
 // saving into it after five seconds refuses the restore (status 2).
 // Says what it did on `out`, why it refused on `err`, every line starting
 // "tavrin-setup: "; returns the status. `while_locked` (for a test) runs
-// once the lock is held, before the copy is kept.
+// once the lock is held, before the copy is kept. A work folder a dead
+// restore left in the temporary folder is removed
+// (remove_interrupted_restores).
 //
 // Refused (status 2) before anything is made where the folder of the
 // database is on a disk that is away (disk_away, disk.h: a disk /etc/fstab
 // names, or the one the shop's folder was on before, not mounted), naming
 // the folder and the disk. With RestoreDisk::New (--new-disk: the shop
 // moves to another disk on purpose) the disks remembered there are
-// forgotten, once nothing else refuses the restore; a disk /etc/fstab
-// names still has to be mounted.
+// forgotten, once nothing else refuses the restore (refused where the
+// memory cannot be changed); a disk /etc/fstab names still has to be
+// mounted.
 enum class RestoreDisk { AsBefore, New };
 int restore_command(const std::string& backup, std::ostream& out, std::ostream& err,
                     const std::string& schema = schema_dir(), const std::function<void()>& while_locked = {},

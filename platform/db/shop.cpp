@@ -22,6 +22,7 @@
 #include "platform/db/password.h"
 #include "platform/db/reset_password.h"
 #include "platform/db/restore.h"
+#include "platform/db/shop_gate.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
 
@@ -143,6 +144,40 @@ void create_shop(const std::string& file, const std::string& admin_password, con
 }
 
 namespace {
+// The check reads the shop through connections that may only read: on a
+// shop in write-ahead-log mode SQLite makes its log and the log's index
+// beside the file for them, and such a connection leaves both when it
+// closes. Where neither was there before the check, they are closed at its
+// end by a connection that may write, which SQLite lets remove them as the
+// last program on the shop does (not while another program has the shop
+// open; a log the check made is empty, so nothing is written into the
+// file).
+class CheckLeavesNoLog {
+public:
+    explicit CheckLeavesNoLog(const std::string& file) : file_(real_database_file(file)) {
+        std::error_code ec;
+        had_ = fs::exists(file_ + "-wal", ec) || fs::exists(file_ + "-shm", ec);
+    }
+    ~CheckLeavesNoLog() {
+        std::error_code ec;
+        if (had_ || (!fs::exists(file_ + "-wal", ec) && !fs::exists(file_ + "-shm", ec))) return;
+        sqlite3* h = nullptr;
+        if (sqlite3_open_v2(file_.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(h, 1000);
+            // (the log is opened at a read's start: a damaged page met after
+            // that is no matter here)
+            sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(h);
+    }
+    CheckLeavesNoLog(const CheckLeavesNoLog&) = delete;
+    CheckLeavesNoLog& operator=(const CheckLeavesNoLog&) = delete;
+
+private:
+    std::string file_;
+    bool had_ = false;
+};
+
 // A file that is not there (its status is a missing shop's), not one this
 // user cannot reach.
 bool not_there(const std::string& file) {
@@ -172,6 +207,7 @@ int check_command(std::ostream& out, std::ostream& err) {
         err << "tavrin-setup: there is no database at " << file << "\n";
         return 2;
     }
+    const CheckLeavesNoLog no_log_left(file);
     // a file on the PC's own disk under the mount point of a disk that is
     // away: the status of a missing shop, as every other command has it
     if (const std::optional<DiskAway> away = disk_away(fs::path(real_database_file(file)).parent_path().string())) {
@@ -264,6 +300,10 @@ int check_command(std::ostream& out, std::ostream& err) {
 
 
 int forget_disk_command(const std::string& mount_point, std::ostream& out, std::ostream& err) {
+    if (const std::string refused = forget_refusal(mount_point); !refused.empty()) {
+        err << "tavrin-setup: " << refused << "\n";
+        return 1;
+    }
     const ForgottenDisk forgotten = forget_disk(mount_point);
     if (forgotten.any() && forgotten.written) {
         out << "tavrin-setup: forgot the disk at " << mount_point << " (" << disks_file() << ")";
@@ -321,7 +361,7 @@ int setup_command(const std::vector<std::string>& args, std::ostream& out, std::
 namespace {
 
 int run_setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool if_missing = false, new_shop = false;
+    bool if_missing = false, new_shop = false, new_disk = false;
     if (!args.empty() && args[0] == "--reset-password") {
         if (args.size() != 2 || args[1].empty()) {
             err << "tavrin-setup: usage: tavrin-setup --reset-password USER\n";
@@ -357,30 +397,38 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
             if_missing = true;
         } else if (a == "--new-shop") {
             new_shop = true;
+        } else if (a == "--new-disk") {
+            new_disk = true;
         } else if (a == "-h" || a == "--help") {
-            out << "usage: tavrin-setup [--if-missing | --new-shop | --check | --restore BACKUP [--new-disk] |\n"
-                   "                     --reset-password USER | --forget-disk MOUNT-POINT]\n"
+            out << "usage: tavrin-setup [--if-missing | --new-shop] [--new-disk] | --check |\n"
+                   "                     --restore BACKUP [--new-disk] | --reset-password USER |\n"
+                   "                     --forget-disk MOUNT-POINT\n"
                    "Creates the shop database in $TAVRIN_ROOT/data (default ~/.local/share/tavrin/data),\n"
                    "registers the ODBC data source \"tavrin\" and creates the user \"Admin\" with the\n"
                    "password in TAVRIN_ADMIN_PASSWORD, or a generated one that is printed once.\n"
                    "Once the data source names a file, a file that is not there is a missing shop: nothing\n"
                    "is created (exit status 2). Nothing is created or written in a folder whose disk is\n"
-                   "not mounted (exit status 2).\n"
+                   "not mounted, nor in a $TAVRIN_ROOT folder that is not there (it may be a disk that is\n"
+                   "not mounted; exit status 2); the usual data folder in the home is made where missing,\n"
+                   "and the data folder in a $TAVRIN_ROOT that is there.\n"
+                   "  --new-disk    the shop's folder is truly new, on purpose (a new disk): the folders of\n"
+                   "                its path that are not there are made, and a disk the program remembers\n"
+                   "                above it is forgotten (a disk /etc/fstab names must be mounted)\n"
                    "  --if-missing  an existing database is no error: it is kept, and the schema changes\n"
                    "                it has not had yet are applied to it in one go, after a copy of it\n"
                    "                (the program also does this at its start)\n"
                    "  --new-shop    a new, empty shop in the data folder where the data source names a\n"
                    "                file that is not there; the data source then names the new shop.\n"
                    "                The usual data folder in the home (~/.local/share/tavrin/data) is\n"
-                   "                made where missing; a $TAVRIN_ROOT folder that is not there is\n"
-                   "                refused: it may be on a disk that is not mounted\n"
+                   "                made where missing; a folder of $TAVRIN_ROOT/data that is not there\n"
+                   "                is refused: it may be on a disk that is not mounted\n"
                    "  --reset-password USER  sets a new password for USER of the existing database,\n"
                    "                typed twice on the terminal (or taken from TAVRIN_ADMIN_PASSWORD)\n"
                    "  --forget-disk MOUNT-POINT  the disk that was mounted there is gone for good (the shop's\n"
                    "                folder or a backup folder under it is on this PC's own disk now): the\n"
                    "                program forgets it for the shop's folder and every backup folder seen on\n"
                    "                it, and no longer takes them for folders of a disk that is not mounted;\n"
-                   "                nothing else changes\n"
+                   "                nothing else changes (refused while a disk is mounted there)\n"
                    "  --check       lists the stored rows of the database the data source \"tavrin\" opens\n"
                    "                that the program cannot use (figures out of bounds,\n"
                    "                flags not 0 or 1, prices past the cent, negative stock or stock its\n"
@@ -406,8 +454,9 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
                    "                folder away (exit status 2)\n";
             return 0;
         } else {
-            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --new-shop | "
-                   "--check | --restore BACKUP [--new-disk] | --reset-password USER | --forget-disk MOUNT-POINT])\n";
+            err << "tavrin-setup: unknown argument '" << a << "' (usage: tavrin-setup [--if-missing | --new-shop] "
+                   "[--new-disk] | --check | --restore BACKUP [--new-disk] | --reset-password USER | --forget-disk "
+                   "MOUNT-POINT)\n";
             return 2;
         }
     }
@@ -471,32 +520,50 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
             err << "tavrin-setup: "
                 << (gone ? gone->description : "The shop's database " + named + " is not there.")
                 << " Nothing was created.";
-            // (a new shop goes into the data folder: not where a disk is
-            // away, nor where that folder is not there)
-            if ((fs::is_directory(data_dir(), seen) || own_home_folder(missing_folder(database_file()))) &&
-                !disk_away(data_dir()))
+            // (a new shop goes into the data folder: where the gate lets
+            // --new-shop make it)
+            if (!shop_gate({data_dir(), database_file()}))
                 err << " To start a new, empty shop in " << data_dir() << " instead: tavrin-setup --new-shop";
             err << "\n";
             return 2;
         }
-        // a new shop over a registered one goes into a folder that is there:
-        // one that is not may be a disk that is away (only a first set-up
-        // makes the shop's folders), but for the program's own default data
-        // folder under the home and the folders above it there, which are
-        // never a disk's mount point
-        if (!named.empty() && new_shop)
-            if (const std::string gone = missing_folder(file); !gone.empty() && !own_home_folder(gone)) {
-                err << "tavrin-setup: The new shop " << file << " is not made: " << missing_folder_words(gone)
-                    << kRunSetUpAgain << " Nothing was created.\n";
+        // Where the shop may be written, decided once for every command
+        // (shop_gate.h) before anything is made, remembered or forgotten:
+        // not where a disk is away, nor into a folder that is not there
+        // (it may be a disk that is away), but for the program's own data
+        // folder in the home and, for a first shop, the data folder in a
+        // TAVRIN_ROOT that is there; --new-disk says a folder is truly new.
+        const std::string folder = fs::path(real_database_file(file)).parent_path().string();
+        if (const std::optional<GateRefusal> refused = shop_gate({folder, file, named.empty(), new_disk})) {
+            if (refused->away) {
+                err << "tavrin-setup: " << disk_away_words(*refused->away, "The shop's folder " + folder)
+                    << "; nothing was created or changed. " << disk_away_fix(*refused->away)
+                    << ", then run tavrin-setup again.\n";
                 return 2;
             }
-        // nothing is made or changed in a folder whose disk is away
-        const std::string folder = fs::path(real_database_file(file)).parent_path().string();
-        if (const std::optional<DiskAway> away = use_folder(folder)) {
-            err << "tavrin-setup: " << disk_away_words(*away, "The shop's folder " + folder)
-                << "; nothing was created or changed. " << disk_away_fix(*away) << ", then run tavrin-setup again.\n";
+            const std::string command = new_shop ? "--new-shop " : if_missing ? "--if-missing " : "";
+            err << "tavrin-setup: " << (new_shop ? "The new shop " : "The shop's database ") << file
+                << " is not made: " << missing_folder_words(refused->missing) << kRunSetUpAgain
+                << " (A folder that is truly new, on purpose: tavrin-setup " << command << "--new-disk.)"
+                << " Nothing was created.\n";
             return 2;
         }
+        // The disk the shop's folder is on remembered as it is used; a shop
+        // put on another disk on purpose has the disks remembered above it
+        // forgotten. Said where that cannot be done, nothing written.
+        const auto take_folder = [&] {
+            if (new_disk) {
+                if (forget_disks_above(folder)) return true;
+                err << "tavrin-setup: the disks remembered above " << folder
+                    << " could not be forgotten; nothing was created or changed.\n";
+                return false;
+            }
+            const std::optional<DiskAway> away = use_folder(folder);
+            if (!away) return true;
+            err << "tavrin-setup: " << disk_away_words(*away, "The shop's folder " + folder)
+                << "; nothing was created or changed. " << disk_away_fix(*away) << ", then run tavrin-setup again.\n";
+            return false;
+        };
         if (fs::exists(file, seen)) {
             if (!if_missing) {
                 err << "tavrin-setup: a database already exists at " << file
@@ -512,6 +579,7 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
                 err << "tavrin-setup: " << unwritable->description << " Nothing was changed.\n";
                 return 1;
             }
+            if (!take_folder()) return 2;
             // (a kept copy is made beside the file a link leads to)
             remove_interrupted_copies(fs::path(real_database_file(file)).parent_path().string());
             const SchemaUpgrade done = upgrade_database(file);
@@ -543,6 +611,7 @@ int run_setup_command(const std::vector<std::string>& args, std::ostream& out, s
             err << "tavrin-setup: The shop's database " << file << " cannot be made" << *why << " Nothing was created.\n";
             return 1;
         }
+        if (!take_folder()) return 2;
         const char* given = std::getenv("TAVRIN_ADMIN_PASSWORD");
         std::string password = given && *given ? given : generate_password();
         create_shop(file, password);

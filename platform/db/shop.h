@@ -23,7 +23,12 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // TAVRIN_ADMIN_PASSWORD, or with a generated one that it prints once.
 // When the database exists it changes nothing and fails (exit status 1);
 // with --if-missing it succeeds instead, after bringing that database's
-// schema up to date (the schema files numbered above its version).
+// schema up to date (the schema files numbered above its version). Where
+// the shop may be made is the shop gate's (shop_gate.h), asked before
+// anything is made, remembered or forgotten (status 2, nothing made);
+// "--new-disk" with set-up, --if-missing or --new-shop says the shop's
+// folder is truly new: its missing folders are made and the disks
+// remembered above it forgotten.
 // Returns the exit status. "--restore BACKUP" puts a backup back
 // (restore_command), "--reset-password USER" sets a user's password.
 // "tavrin-setup --check": lists on `out` every row of the existing database
@@ -40,11 +45,14 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // schema folder cannot be read (schema_files). --if-missing and
 // --reset-password refuse a file this user may not read in the same words
 // (status 1); on a file that is not there every command has status 2.
+// A log or an index its reads made beside the shop (tavrin.db-wal, -shm)
+// is not left there.
 int check_command(std::ostream& out, std::ostream& err);
 
 // "tavrin-setup --forget-disk MOUNT-POINT": a disk remembered (disk.h)
 // that is gone for good is forgotten (0); one not remembered is said, with
-// what is remembered and whether /etc/fstab names it (1).
+// what is remembered and whether /etc/fstab names it (1), and so is a disk
+// mounted there now (forget_refusal, shop_gate.h), nothing forgotten (1).
 int forget_disk_command(const std::string& mount_point, std::ostream& out, std::ostream& err);
 
 int setup_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

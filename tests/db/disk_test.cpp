@@ -219,10 +219,12 @@ void write_text(const std::string& path, const std::string& text) { std::ofstrea
 // The two files of an older version are taken over by the first read:
 // every disk and backup folder they remembered is in the one memory, which
 // is whole (a first and an end line), so the file a message names as
-// remembering a disk is there. They are left as they were, for an older
-// version run again on this home; changed after, they are not read over
-// the memory.
-TEST_F(DiskAwayTest, TheOlderFilesAreTakenOverWholeAndLeftAsTheyWere) {
+// remembering a disk is there. They are kept for an older version run
+// again on this home: a disk or a backup folder's disk learnt later is
+// written into them too (else that version would restore under the empty
+// mount point of a disk it never heard of), a disk forgotten stays there;
+// changed after, they are not read over the memory.
+TEST_F(DiskAwayTest, TheOlderFilesAreTakenOverWholeAndKeptUpWithWhatIsLearnt) {
     const std::string disks = "/media/old\n/srv/b/\r\n";
     const std::string backups = "2049 1 /media/old/backups\n77 0 /srv/plain folder\nnot a line\n";
     write_text(db::older_disks_file(), disks);
@@ -241,11 +243,23 @@ TEST_F(DiskAwayTest, TheOlderFilesAreTakenOverWholeAndLeftAsTheyWere) {
     const db::DiskMemory after = db::disk_memory();
     EXPECT_EQ(after.disks, (std::vector<std::string>{"/media/old", "/srv/b", canonical(usb.mount_point())}));
     EXPECT_EQ(after.backup_folders, before.backup_folders);
-    EXPECT_EQ(read_text(db::older_disks_file()), disks);
+    EXPECT_EQ(read_text(db::older_disks_file()), disks + canonical(usb.mount_point()) + "\n");
     EXPECT_EQ(read_text(db::older_backup_disks_file()), backups);
+    // a backup folder seen on another disk now has its line replaced, a new
+    // one added, the others kept as they were
+    db::change_disk_memory([](db::DiskMemory& m) {
+        m.backup_folders[0] = {"/media/old/backups", 2050, true, "/media/old"};
+        m.backup_folders.push_back({"/media/usb2/bak", 2051, true, "/media/usb2"});
+    });
+    EXPECT_EQ(read_text(db::older_backup_disks_file()),
+              "77 0 /srv/plain folder\nnot a line\n2050 1 /media/old/backups\n2051 1 /media/usb2/bak\n");
+    // forgotten here, a disk stays in the older files: that version goes on
+    // refusing it
+    EXPECT_TRUE(db::forget_disk("/media/old").any());
+    EXPECT_EQ(read_text(db::older_disks_file()), disks + canonical(usb.mount_point()) + "\n");
     // an older file changed again is not read over the memory
     write_text(db::older_disks_file(), "/media/stale\n");
-    EXPECT_EQ(db::disk_memory().disks, after.disks);
+    EXPECT_EQ(db::disk_memory().disks, (std::vector<std::string>{"/srv/b", canonical(usb.mount_point())}));
 }
 
 // A memory that is not whole (cut by a power cut, to nothing or within a

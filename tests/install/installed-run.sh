@@ -50,7 +50,7 @@ printf '# installed marker\n' >> "$p/share/tavrin/report/seles.tpl"
 export HOME="$tmp/home" TAVRIN_ROOT="$tmp/shop" ODBCINI="$tmp/home/.odbc.ini"
 export TAVRIN_ADMIN_PASSWORD=installed-test QT_QPA_PLATFORM=offscreen
 unset TAVRIN_SCHEMA_DIR
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$TAVRIN_ROOT"
 
 hide=()
 if unshare -rm true 2>/dev/null; then
@@ -93,12 +93,15 @@ sqlite3 "$db" 'INSERT INTO installed_marker VALUES (1)'
 [ "$(sqlite3 "$db" 'SELECT count(*) FROM installed_marker')" = 0 ] || fail "--restore did not put the backup back"
 [ "$(sqlite3 "$db.before-restore" 'SELECT count(*) FROM installed_marker')" = 1 ] ||
   fail "--restore did not keep the replaced database"
-"${hide[@]}" "$p/bin/tavrin-setup" --help | grep -q -- '--restore BACKUP' || fail "--help does not list --restore"
+# (read whole first: grep -q ends at its first match, and a help longer than
+# one write would end the program on a closed pipe)
+help=$("${hide[@]}" "$p/bin/tavrin-setup" --help)
+echo "$help" | grep -q -- '--restore BACKUP' || fail "--help does not list --restore"
 
 # a data source the PC defines (/etc/odbc.ini; here the folder ODBCSYSINI
 # names), none in the user's own file: the older shop it names is brought
 # up to date at the start as the user's own would be
-mkdir -p "$tmp/old-schema" "$tmp/sys"
+mkdir -p "$tmp/old-schema" "$tmp/sys" "$tmp/old"
 cp "$p"/share/tavrin/schema/00[1-9]_*.sql "$p"/share/tavrin/schema/010_*.sql "$tmp/old-schema/"
 TAVRIN_ROOT="$tmp/old" ODBCINI="$tmp/sys/odbc.ini" TAVRIN_SCHEMA_DIR="$tmp/old-schema" \
   "$p/bin/tavrin-setup" > old-setup.out 2>&1 || { cat old-setup.out; fail "the older shop was not made"; }
