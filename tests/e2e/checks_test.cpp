@@ -397,6 +397,28 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
           "Rtn 00002 1 @ 78.17", "Rtn 00002 2 @ 11.166", "Rtn 00003 3 @ 11.166"},
          "UPDATE sales_rtn_cost SET total_cost = 33.51 WHERE sel_rtn_no = '00003'",
          "sales return 00003 item 00101: cost in sales_rtn_cost 33.51 stored, 33.5 implied"},
+        // a soap sold and brought back home before an older sale of 5 is
+        // one more step of its history: the older sale drew P1's 4 (the 2
+        // back among them) and 1 of P2's, 52.00, and after a newer sale
+        // emptied P2 its units go home there, so P1's 4 can go back to
+        // their supplier
+        {"a customer's return before an older sale is one step of its history",
+         [&] {
+             buy("00001", {8, 0, 0}, "00101", "4", "10");
+             buy("00002", {8, 10, 0}, "00101", "6", "12");
+             sale("00001", {8, 30, 0}, {{"00101", "2", "25"}});
+             back("00001", {8, 40, 0}, {{"00101", "2"}});
+             sale("00002", {9, 0, 0}, {{"00101", "5", "25"}});
+             exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
+             sale("00003", {9, 30, 0}, {{"00101", "5", "25"}});
+             back("00002", {10, 0, 0}, {{"00101", "5"}}, "00002");
+             purchase_return("00001", "00001", {11, 0, 0}, {{"00101", "00001", cur("4"), cur("10"), "", ""}});
+         },
+         {"20", "52"},
+         {"00001 0 @ 10", "00002 1 @ 12"},
+         "UPDATE sale_draw SET batch = 2 WHERE sales_invoice = '00002' AND batch = 1",
+         "invoice 00002 line 1: draw rows (sale_draw) 4 @ 10 from batch 2, 1 @ 12 from batch 2, its history says "
+         "4 @ 10 from batch 1, 1 @ 12 from batch 2"},
         // a sale stored before the draw record back in parts: its record
         // rebuilt from its deliveries (1 @ 10, then 1 @ 12) at the first
         // part, so each unit goes home and back to its own supplier
