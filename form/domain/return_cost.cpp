@@ -5,6 +5,7 @@
 #include "form/domain/posting.h"
 #include "form/domain/refusal.h"
 #include "form/domain/return_cost_batches.h"
+#include "form/domain/return_cost_history.h"
 #include "form/domain/stock_item.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/number_rule.h"
@@ -15,6 +16,16 @@ namespace return_cost {
 using rt::Currency;
 
 SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_(invoice) {
+    const auto [booked, drawn] = read(c, invoice, true);
+    share_out(booked, drawn);
+    count_earlier(c, invoice, booked);
+}
+
+SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice, ReadAlone) : invoice_(invoice) {
+    read(c, invoice, false);
+}
+
+SaleRecord::Booked SaleRecord::read(db::Connection& c, const std::string& invoice, bool for_return) {
     std::optional<rt::DateTime> sold;  // the sale's moment, by its first row
     std::int64_t first_srno = 0;
     // the lines: item, quantity, and the best unit figure their rows hold
@@ -33,12 +44,13 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
                     stored_invoice_ = rs.field("sales_invoice").text_or(invoice);
                 }
                 Line l;
+                if (const auto srno = db::posting_figure(rs.field("srno"))) l.srno = srno->raw() / 10000;
                 l.code = rs.field("item").text_or("");
                 l.item = stock_item::code_key(l.code);
                 l.qty = number_of(rs.field("sale_qty"));
                 l.stock = stock_item::is_stock_code(l.item) && l.qty > Currency();
                 lines_[++n] = l;
-                if (!l.stock) continue;
+                if (!l.stock || !for_return) continue;
                 // the average the line stored, else the last cost it stored
                 std::optional<Currency> unit;
                 for (const char* stored : {"avg_cost", "last_cost"}) {
@@ -110,18 +122,22 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
             booked = Currency();
             if (!blank(rs.field("totoa_pur"))) {
                 const auto f = db::posting_figure(rs.field("totoa_pur"));
-                if (!f || *f > rt::max_amount || *f < Currency())
+                if (!f || *f > rt::max_amount || *f < Currency()) {
+                    // read alone: no line follows a record its cost row
+                    // cannot hold to
+                    if (!for_return) return {};
                     throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
                                                "Invoice " + invoice +
                                                    " holds a cost that is no figure the shop can use: its goods "
                                                    "cannot be costed for a return");
+                }
                 booked = *f;
             }
         }
     }
     // a sale stored before sales recorded their draws: its record rebuilt
     // once, now, and kept
-    if (!recorded && booked) rebuild(c, sold, first_srno, *booked);
+    if (!recorded && booked && for_return) rebuild(c, sold, first_srno, *booked);
     // each line: whether its draws fit it, and what the invoice's earlier
     // lines drew, exactly (the sale's cost is their sum, to the cent)
     __int128 drawn_before = 0;
@@ -155,8 +171,22 @@ SaleRecord::SaleRecord(db::Connection& c, const std::string& invoice) : invoice_
         for (auto& [n, l] : lines_) l.fits = false;
         drawn = Currency();
     }
-    share_out(booked, drawn);
-    count_earlier(c, invoice, booked);
+    return {booked, drawn};
+}
+
+std::map<std::int64_t, RecordedLine> recorded_lines(db::Connection& c, const std::string& invoice) {
+    const SaleRecord sale(c, invoice, SaleRecord::ReadAlone{});
+    std::map<std::int64_t, RecordedLine> out;
+    for (const auto& [n, l] : sale.lines_) {
+        RecordedLine& r = out[n];
+        r.srno = l.srno;
+        r.item = l.item;
+        r.qty = l.qty;
+        if (!l.fits) continue;
+        r.drawn.emplace();
+        for (const auto& d : l.drawn) r.drawn->push_back({d.batch, d.qty, d.unit});
+    }
+    return out;
 }
 
 void SaleRecord::share_out(std::optional<Currency> booked, Currency drawn) {

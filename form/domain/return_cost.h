@@ -83,6 +83,8 @@
 
 namespace return_cost {
 
+struct RecordedLine;  // return_cost_history.h
+
 // The name of the batches a return makes of its own: "Rtn " and its number.
 std::string own_batch_name(const std::string& return_number);
 
@@ -135,6 +137,7 @@ private:
         rt::Currency qty, unit;
     };
     struct Line {
+        std::int64_t srno = 0;  // its row's
         std::string code;  // as stored
         std::string item;  // key
         rt::Currency qty;
@@ -146,6 +149,21 @@ private:
         rt::Currency booked;         // its share of the invoice's cost row
         rt::Currency returned;       // what earlier returns took of it
     };
+    // The record read alone, for another sale's history: nothing rebuilt or
+    // written, nothing weighed; where the cost row is no figure, no line
+    // follows its draw rows (a return of it is refused).
+    struct ReadAlone {};
+    SaleRecord(db::Connection& c, const std::string& invoice, ReadAlone);
+    friend std::map<std::int64_t, RecordedLine> recorded_lines(db::Connection& c, const std::string& invoice);
+    // Reads the invoice's lines, its draw rows (rebuilt where `for_return`
+    // and it has none) and which lines follow them, and its cost row: gives
+    // the cost row (none: the invoice has none) and what the lines that
+    // follow their draw rows drew, to the cent.
+    struct Booked {
+        std::optional<rt::Currency> cost_row;
+        rt::Currency drawn;
+    };
+    Booked read(db::Connection& c, const std::string& invoice, bool for_return);
     // What these rules give for the first `n` units of line `l` returned.
     rt::Currency model(const Line& l, rt::Currency n) const;
     // The stock lines that do not fit share what the cost row `booked`

@@ -3,17 +3,19 @@
 // return_cost_rebuild.cpp): for each item of the sale, its deliveries up to
 // the sale, a purchase's lines matched in order to its batches, less what
 // the sales before it took, each the oldest batch first, as a sale takes
-// them, and what went back to suppliers; the documents in the order they
-// happened, by their stored date and time as what they are, never as a
-// desktop shows them. A sale's draw record, whoever wrote it, changes
-// nothing there: a sale's own record is that very draw, and an older
-// sale's record rebuilt by weights says where its units go home, not which
-// batches they left. So an older sale's record depends on the shop's
-// history, never on which older sale of the item came back first. Not
-// where a customer's return of the item came before the sale, as where its
-// units went is not known, nor where a document of the item has a date or
-// time that cannot be read, as where it stands is not known. A header of
-// return_cost's sources alone.
+// them, plus what customers brought back before it, each return's units
+// where it put them (into the batches its invoice's record names, or,
+// where no record of it is followed, those the history says the invoice
+// drew), and less what went back to suppliers; the documents in the order
+// they happened, by their stored date and time as what they are, never as
+// a desktop shows them. A sale's draw record, whoever wrote it, changes
+// nothing of what the sale itself took: a sale's own record is that very
+// draw, and an older sale's record rebuilt by weights says where its units
+// go home, not which batches they left. So an older sale's record depends
+// on the shop's history, never on which older sale of the item came back
+// first. Not where a document of the item has a date or time that cannot
+// be read, as where it stands is not known, nor where a customer's return
+// cannot be placed. A header of return_cost's sources alone.
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -54,6 +56,22 @@ struct When {
     std::int64_t srno = 0;
     auto operator<=>(const When&) const = default;
 };
+
+// A line of an invoice as a return of it finds it: its row's srno, its item
+// (key), its quantity, and the draw rows a return of it follows (none where
+// it goes by the invoice's cost row: its rows do not fit it or are not the
+// sale's, or it has none).
+struct RecordedLine {
+    std::int64_t srno = 0;
+    std::string item;
+    rt::Currency qty;
+    std::optional<std::vector<DrawRow>> drawn;
+};
+
+// Invoice `invoice`'s lines by their place (1 for its first row), as a
+// return of it finds them; read alone: no record is rebuilt, nothing is
+// written (return_cost.cpp).
+std::map<std::int64_t, RecordedLine> recorded_lines(db::Connection& c, const std::string& invoice);
 
 // What each stock line of a sale drew, by its items' history: the lines in
 // order, each from the oldest batch that still held units, the units no

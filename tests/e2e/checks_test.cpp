@@ -316,14 +316,22 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
         sale("00001", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
     };
     // soap 4 @ 10 and 6 @ 12, rice 5 @ 80; a soap sold and brought back
-    // before the older sale 00002 of soap 5 and rice 1, whose draw rows,
-    // averages and rice's last cost are gone; later deliveries of both
+    // before the older sale 00002 of soap 5 and rice 1, as an older version
+    // left them: the sale without its draw rows, the unit in a batch of the
+    // return's own rather than home, so that 00002 drew 3 @ 10 and 2 @ 12
+    // of soap (134.00 with rice's 80.00), which its history cannot tell;
+    // 00002's draw rows, averages and rice's last cost are gone; later
+    // deliveries of both
     const auto weighed_older_sale = [&] {
         buy("00001", {8, 0, 0}, "00101", "4", "10");
         buy("00002", {8, 10, 0}, "00101", "6", "12");
         buy("00003", {8, 20, 0}, "00102", "5", "80");
         sale("00001", {8, 30, 0}, {{"00101", "1", "25"}});
         back("00001", {8, 40, 0}, {{"00101", "1"}});
+        exec("DELETE FROM sale_draw WHERE sales_invoice = '00001'");
+        exec("UPDATE stock_replas SET pur_qty = pur_qty - 1 WHERE srno = 1");
+        exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
+             "VALUES ('Rtn 00001', '00101', 1, 10, 25)");
         sale("00002", {9, 0, 0}, {{"00101", "5", "25"}, {"00102", "1", "25"}});
         exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
         exec("UPDATE sale_invoice SET avg_cost = NULL");
@@ -355,39 +363,62 @@ TEST_F(ShopChecks, AnOlderSaleReturnedIsReplayedFromWhatItsRowsSay) {
          {"00001 3 @ 10", "00002 6 @ 12"},
          "UPDATE stock_replas SET pur_qty = 2 WHERE srno = 1",
          "item 00101: cost batch of purchase 00001 (stock_replas srno 1) holds 2, 3 implied by documents"},
-        // an older sale whose history cannot be told (a customer's return
-        // of soap came before it, and where that unit went an older
-        // version did not say): its record is rebuilt by weight. Soap's
-        // line lost its average: weighed by the last cost it stored, 5 x
-        // 12.00, never by the 14.00 a later delivery made its cost price;
-        // rice's lost both: weighed by its batches' average cost (4 @ 80 and
-        // 1 @ 100 a later delivery brought), 84.00, never by its cost price
-        // 100.00: 55.00 and 77.00 of the 132.00, which no batches with room
-        // hold, so into the return's own batches
+        // an older sale whose history does not add up to its cost row (the
+        // soap an older version took back before it sits in a batch of its
+        // own, where the history, not told, puts it home): its record is
+        // rebuilt by weight. Soap's line lost its average: weighed by the
+        // last cost it stored, 5 x 12.00, never by the 14.00 a later
+        // delivery made its cost price; rice's lost both: weighed by its
+        // batches' average cost (4 @ 80 and 1 @ 100 a later delivery
+        // brought), 84.00, never by its cost price 100.00: 55.83 and 78.17
+        // of the 134.00, which no batches with room hold, so into the
+        // return's own batches
         {"lines weighed by the last cost they stored, else their batches",
          [&] {
              weighed_older_sale();
              back("00002", {10, 0, 0}, {{"00102", "1"}, {"00101", "5"}}, "00002");
          },
-         {"10", "77", "55"},
-         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "00004 1 @ 14", "00005 1 @ 100", "Rtn 00002 1 @ 77",
-          "Rtn 00002 5 @ 11"},
-         "UPDATE sales_rtn_cost SET total_cost = 55.01 WHERE item_code = '00101' AND sel_rtn_no = '00002'",
-         "sales return 00002 item 00101: cost in sales_rtn_cost 55.01 stored, 55 implied"},
+         {"10", "78.17", "55.83"},
+         {"00001 0 @ 10", "00002 4 @ 12", "00003 4 @ 80", "Rtn 00001 1 @ 10", "00004 1 @ 14", "00005 1 @ 100",
+          "Rtn 00002 1 @ 78.17", "Rtn 00002 5 @ 11.166"},
+         "UPDATE sales_rtn_cost SET total_cost = 55.84 WHERE item_code = '00101' AND sel_rtn_no = '00002'",
+         "sales return 00002 item 00101: cost in sales_rtn_cost 55.84 stored, 55.83 implied"},
         // the same sale by weight back in parts, rice first: each part
-        // follows the record its first return kept (soap 5 @ 11.00), so
-        // the parts give back 77.00, 22.00 and 33.00 as the whole did
+        // follows the record its first return kept (soap 5 @ 11.166), so
+        // the parts give back 78.17, 22.33 and 33.50 as the whole did
         {"a record rebuilt by weight, back in parts",
          [&] {
              weighed_older_sale();
              back("00002", {10, 0, 0}, {{"00102", "1"}, {"00101", "2"}}, "00002");
              back("00003", {10, 30, 0}, {{"00101", "3"}}, "00002");
          },
-         {"10", "77", "22", "33"},
-         {"00001 0 @ 10", "00002 5 @ 12", "00003 4 @ 80", "00004 1 @ 14", "00005 1 @ 100", "Rtn 00002 1 @ 77",
-          "Rtn 00002 2 @ 11", "Rtn 00003 3 @ 11"},
-         "UPDATE sales_rtn_cost SET total_cost = 33.01 WHERE sel_rtn_no = '00003'",
-         "sales return 00003 item 00101: cost in sales_rtn_cost 33.01 stored, 33 implied"},
+         {"10", "78.17", "22.33", "33.5"},
+         {"00001 0 @ 10", "00002 4 @ 12", "00003 4 @ 80", "Rtn 00001 1 @ 10", "00004 1 @ 14", "00005 1 @ 100",
+          "Rtn 00002 1 @ 78.17", "Rtn 00002 2 @ 11.166", "Rtn 00003 3 @ 11.166"},
+         "UPDATE sales_rtn_cost SET total_cost = 33.51 WHERE sel_rtn_no = '00003'",
+         "sales return 00003 item 00101: cost in sales_rtn_cost 33.51 stored, 33.5 implied"},
+        // a soap sold and brought back home before an older sale of 5 is
+        // one more step of its history: the older sale drew P1's 4 (the 2
+        // back among them) and 1 of P2's, 52.00, and after a newer sale
+        // emptied P2 its units go home there, so P1's 4 can go back to
+        // their supplier
+        {"a customer's return before an older sale is one step of its history",
+         [&] {
+             buy("00001", {8, 0, 0}, "00101", "4", "10");
+             buy("00002", {8, 10, 0}, "00101", "6", "12");
+             sale("00001", {8, 30, 0}, {{"00101", "2", "25"}});
+             back("00001", {8, 40, 0}, {{"00101", "2"}});
+             sale("00002", {9, 0, 0}, {{"00101", "5", "25"}});
+             exec("DELETE FROM sale_draw WHERE sales_invoice = '00002'");
+             sale("00003", {9, 30, 0}, {{"00101", "5", "25"}});
+             back("00002", {10, 0, 0}, {{"00101", "5"}}, "00002");
+             purchase_return("00001", "00001", {11, 0, 0}, {{"00101", "00001", cur("4"), cur("10"), "", ""}});
+         },
+         {"20", "52"},
+         {"00001 0 @ 10", "00002 1 @ 12"},
+         "UPDATE sale_draw SET batch = 2 WHERE sales_invoice = '00002' AND batch = 1",
+         "invoice 00002 line 1: draw rows (sale_draw) 4 @ 10 from batch 2, 1 @ 12 from batch 2, its history says "
+         "4 @ 10 from batch 1, 1 @ 12 from batch 2"},
         // a sale stored before the draw record back in parts: its record
         // rebuilt from its deliveries (1 @ 10, then 1 @ 12) at the first
         // part, so each unit goes home and back to its own supplier

@@ -202,7 +202,6 @@ struct SoldLine {
         Currency qty;
     };
     std::vector<Drawn> drawn;
-    std::size_t at_event = 0;  // the sale's place in the history
 };
 
 struct ItemMoves {
@@ -306,7 +305,6 @@ Replay replay(const File& f) {
     // What each invoice's lines drew, and what came back of its items.
     std::map<std::string, std::vector<SoldLine>> sold;  // by key(invoice), every line in order
     std::map<std::pair<std::string, std::string>, Currency> returned_of;  // (invoice, item)
-    std::map<std::string, std::size_t> first_return;  // by item: the history's first customer return of it
 
     // What the purchases of an item under one number brought in, less what
     // went back to the supplier, less what their batches hold now: the room
@@ -398,8 +396,7 @@ Replay replay(const File& f) {
         return records.emplace(key(invoice), std::move(c)).first->second;
     };
 
-    for (std::size_t at_event = 0; at_event < events.size(); ++at_event) {
-        const Event& e = events[at_event];
+    for (const Event& e : events) {
         const Row& row = e.row;
         if (e.kind == 0) {
             const std::string code = row["item_code"], number = row["purchse_code"];
@@ -425,7 +422,7 @@ Replay replay(const File& f) {
             const std::string code = row["item"], number = row["sales_invoice"];
             r.invoice_cost[number];  // every invoice has a cost, stock lines or not
             std::vector<SoldLine>& lines = sold[key(number)];
-            lines.push_back({key(code), num(row["sale_qty"]), {}, at_event});
+            lines.push_back({key(code), num(row["sale_qty"]), {}});
             if (!is_stock_code(code)) continue;
             SoldLine& line = lines.back();
             const Currency qty = line.qty;
@@ -461,7 +458,6 @@ Replay replay(const File& f) {
             const std::int64_t srno = e.srno;
             r.return_line_cost[srno] = Currency();
             if (!is_stock_code(code)) continue;
-            first_return.emplace(key(code), at_event);
             const Currency qty = num(row["rtn_qty"]);
             moves(code).returned_in += qty;
             Currency& returned = returned_of[{key(invoice), key(code)}];
@@ -579,12 +575,11 @@ Replay replay(const File& f) {
                              ", qty " + stored[next_batch]["pur_qty"] + "): no purchase line made it");
 
     // Units go home where the history adds up: an invoice whose lines drew,
-    // by the documents before it in the order they happened, what its cost
-    // row booked to the cent keeps that as its draw rows (written at the
-    // sale, or rebuilt from the history at its first return), line by line;
-    // not where a customer's return of a line's item came before the sale
-    // (where its units went the program does not tell), nor where an item
-    // came back by value.
+    // by the documents before it in the order they happened (customers'
+    // returns among them, their units back where the invoice's record put
+    // them), what its cost row booked to the cent keeps that as its draw
+    // rows (written at the sale, or rebuilt from the history at its first
+    // return), line by line; not where an item came back by value.
     for (const auto& [invoice, ls] : sold) {
         const auto booked = cost_rows.find(invoice);
         if (booked == cost_rows.end() || r.uncosted.count(invoice)) continue;
@@ -594,8 +589,7 @@ Replay replay(const File& f) {
             if (!is_stock_code(l.item) || !(l.qty > Currency())) continue;
             for (const auto& d : l.drawn)
                 if (d.batch) worth += __int128(d.qty.raw()) * r.batches[*d.batch].cost.raw();
-            const auto back = first_return.find(l.item);
-            told = told && (back == first_return.end() || back->second > l.at_event) && !r.unplaced.count(l.item);
+            told = told && !r.unplaced.count(l.item);
         }
         if (!told || exact_cents(worth) != booked->second) continue;
         for (std::size_t i = 0; i < ls.size(); ++i) {

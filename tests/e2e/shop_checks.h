@@ -37,9 +37,9 @@
 //   and of the line's units returned so far, less the cents before).
 // - The record is what the sale drew by the history where that adds up to
 //   its cost row: an invoice whose lines drew, by the documents before it
-//   in the order of their stored date and time, what its cost row booked to
-//   the cent has that as its draw rows, line by line (not where a
-//   customer's return of a line's item came before the sale).
+//   in the order of their stored date and time (customers' returns among
+//   them, their units back where the invoice's record put them), what its
+//   cost row booked to the cent has that as its draw rows, line by line.
 // - A line that no such record covers (the cost row's share of a sale
 //   whose rows say little) comes back by value: the replay does not work out
 //   which batches take its units nor what they give back, only how many, so

@@ -289,4 +289,100 @@ TEST_F(OlderSaleRecord, IsTheSameWhicheverOlderSaleOfItsItemComesBackFirst) {
     run(sequences);
 }
 
+// A customer's return dated before an older sale is one more step of the
+// sale's history: its units back where the return put them (the last drawn
+// first, into the batches its invoice's record names, or, where an older
+// version wrote the return, those the history says the invoice drew), so
+// the older sale's record adds up to its cost row and its units go home,
+// never into a batch of their own at a weighed cost.
+TEST_F(OlderSaleRecord, CountsTheCustomersReturnsBeforeItAsStepsOfItsHistory) {
+    // P1 4 @ 10, P2 6 @ 12; Z 2 of P1 back home before the older sale A of
+    // 5 (P1's 4 and 1 of P2, 52.00); a newer sale of 5 empties P2. A back
+    // whole: P1's 4 home and back to their supplier, 1 into P2.
+    const auto z_then_a = [](const std::vector<Step>& z) {
+        std::vector<Step> steps = {{'d', "2026/11/28", "10:00:00"}, {'b', "P1", "101", "4", "10"},
+                                   {'d', "2026/12/05", "10:00:00"}, {'b', "P2", "101", "6", "12"},
+                                   {'d', "2026/12/06", "10:00:00"}, {'s', "Z", "101", "2"}};
+        steps.insert(steps.end(), z.begin(), z.end());
+        for (const Step& s : std::vector<Step>{{'d', "2026/12/09", "10:00:00"},
+                                               {'s', "A", "101", "5"},
+                                               {'f', "A"},
+                                               {'s', "N", "101", "5", "", {"P1 0 @ 10", "P2 0 @ 12"}},
+                                               {'d', "2026/12/14", "10:00:00"},
+                                               {'r', "A", "101", "5", "52", {"P1 4 @ 10", "P2 1 @ 12"}},
+                                               {'p', "P1", "101", "4", "40", {"P1 0 @ 10", "P2 1 @ 12"}},
+                                               {'e', "Z then A"}})
+            steps.push_back(s);
+        return steps;
+    };
+    // Z's 2 back on 07/12 by an older version: its rows by hand, its cost
+    // row, its units into P1, Z without a record (the history's own draw
+    // for Z says where they went)
+    const char* const older_version_back =
+        "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, Total_amount, "
+        "Adjustment, net_amount, total_qty, [date], [time]) "
+        "VALUES ('OLD', '101', '{Z}', 2, '00001', 50, 0, 50, 2, '2026/12/07', '10:00:00');"
+        "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
+        "VALUES ('{Z}', 'OLD', 2, 20, '101');"
+        "UPDATE stock_replas SET pur_qty = pur_qty + 2 WHERE puchase_code = 'P1';"
+        "UPDATE stock1 SET Qty = Qty + 2 WHERE Item_code = '101'";
+    std::vector<Sequence> sequences = {
+        {"Z, a newer sale, back before the older sale A",
+         z_then_a({{'d', "2026/12/07", "10:00:00"}, {'r', "Z", "101", "2", "20", {"P1 4 @ 10", "P2 6 @ 12"}}})},
+        {"Z, an older sale rebuilt at its return, back before the older sale A",
+         z_then_a({{'f', "Z"}, {'d', "2026/12/07", "10:00:00"}, {'r', "Z", "101", "2", "20"}})},
+        {"Z, an older sale, back by an older version before the older sale A",
+         z_then_a({{'f', "Z"}, {'x', older_version_back, "", "", "", {"P1 4 @ 10", "P2 6 @ 12"}}})},
+    };
+    // Returns before, between and after two older sales: P1 4 @ 10, P2 9 @
+    // 12; Z 2 of P1 back home (07/12) before A 5 (09/12: P1 4 @ 10 + P2 1 @
+    // 12, 52.00); a newer sale M of 5 of P2; A's 2 back (10/12), its record
+    // rebuilt from the history with Z's return in it, 1 @ 12 into P2 and 1
+    // @ 10 into P1, before B 4 (11/12), which so drew P1's 1 @ 10 and 3 @ 12
+    // (46.00); a newer sale N empties P2. Then A's other 3, B and 2 of M's
+    // come back in every order, each home by its record, and P1's 4 and P2's
+    // 5 go back to their supplier.
+    const std::vector<Step> among = {
+        {'d', "2026/11/28", "10:00:00"},
+        {'b', "P1", "101", "4", "10"},
+        {'d', "2026/12/05", "10:00:00"},
+        {'b', "P2", "101", "9", "12"},
+        {'d', "2026/12/06", "10:00:00"},
+        {'s', "Z", "101", "2"},
+        {'d', "2026/12/07", "10:00:00"},
+        {'r', "Z", "101", "2", "20"},
+        {'d', "2026/12/09", "10:00:00"},
+        {'s', "A", "101", "5"},
+        {'f', "A"},
+        {'s', "M", "101", "5", "", {"P1 0 @ 10", "P2 3 @ 12"}},
+        {'d', "2026/12/10", "10:00:00"},
+        {'r', "A", "101", "2", "22", {"P1 1 @ 10", "P2 4 @ 12"}},
+        {'d', "2026/12/11", "10:00:00"},
+        {'s', "B", "101", "4"},
+        {'f', "B"},
+        {'d', "2026/12/12", "10:00:00"},
+        {'s', "N", "101", "1", "", {"P1 0 @ 10", "P2 0 @ 12"}},
+        {'d', "2026/12/14", "10:00:00"},
+    };
+    const Strings among_end = {"A drew 1 P1 4 @ 10", "A drew 1 P2 1 @ 12", "A given back 52",
+                               "B drew 1 P1 1 @ 10", "B drew 1 P2 3 @ 12", "B given back 46",
+                               "M drew 1 P2 5 @ 12", "M given back 24",
+                               "N drew 1 P2 1 @ 12", "N given back 0",
+                               "Z drew 1 P1 2 @ 10", "Z given back 20",
+                               "P1 0 @ 10", "P2 0 @ 12"};
+    const std::map<std::string, std::pair<const char*, const char*>> rest = {
+        {"A", {"3", "30"}}, {"B", {"4", "46"}}, {"M", {"2", "24"}}};
+    std::vector<std::string> order = {"A", "B", "M"};
+    do {
+        Sequence q{"returns among older sales, then: " + order[0] + ", " + order[1] + ", " + order[2], among};
+        for (const std::string& name : order)
+            q.steps.push_back({'r', name, "101", rest.at(name).first, rest.at(name).second});
+        q.steps.push_back({'p', "P1", "101", "4", "40", {"P1 0 @ 10", "P2 5 @ 12"}});
+        q.steps.push_back({'p', "P2", "101", "5", "60"});
+        q.steps.push_back({'o', "returns among older sales", "", "", "", among_end});
+        sequences.push_back(q);
+    } while (std::next_permutation(order.begin(), order.end()));
+    run(sequences);
+}
+
 }  // namespace return_cost_test
