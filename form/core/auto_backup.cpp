@@ -65,11 +65,39 @@ void keep_unseen_backup_message(const std::string& text) {
 namespace {
 // Said with the day's backup where a counter row is dated after today: that
 // row counts no day done, and a PC whose clock is wrong dates every backup
-// wrongly.
+// wrongly. Always the last sentence of the line that says it.
+constexpr std::string_view kAheadSentence = ". An automatic backup is dated ";
 std::string counter_ahead_words(const rt::Date& ahead, const rt::DateTime& now) {
-    return "An automatic backup is dated " + rt::short_date(ahead) + ", later than this PC's clock says it is now (" +
-           rt::date_time_text(now) + "): check the PC's date and time";
+    return std::string(kAheadSentence.substr(2)) + rt::short_date(ahead) +
+           ", later than this PC's clock says it is now (" + rt::date_time_text(now) +
+           "): check the PC's date and time";
 }
+
+// A line less its sentence about a counter row dated ahead; none where it
+// has none.
+std::optional<std::string> without_ahead_words(const std::string& line) {
+    const std::size_t at = line.rfind(kAheadSentence);
+    if (at == std::string::npos) return std::nullopt;
+    return line.substr(0, at);
+}
+
+// Once the clock has passed every counter row dated ahead, the line says
+// nothing more of them: a line that said nothing else goes (as clicked),
+// another stays without that sentence, and so does its note for the next
+// start.
+void forget_passed_ahead(class frmmen& w) {
+    if (!w.labmessage.Visible()) return;
+    const std::optional<std::string> rest = without_ahead_words(w.labmessage.Caption());
+    if (!rest) return;
+    if (rest->ends_with(": Backup completely")) {
+        w.restate_backup("");
+        return;
+    }
+    w.restate_backup(*rest);
+    if (const std::optional<std::string> note = without_ahead_words(unseen_backup_message()))
+        keep_unseen_backup_message(*note);
+}
+
 }  // namespace
 
 void timbackup_tick() {
@@ -79,6 +107,7 @@ void timbackup_tick() {
     const rt::DateTime tick = rt::now();
     main_window.labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
     const server::AutoBackupDue due = clock.due(database::conn(), tick);
+    if (!clock.ahead()) forget_passed_ahead(main_window);
     if (due.at) main_window.labtime_backup.setCaption(rt::format_time(*due.at, "hh:mm:ss"));
     switch (due.step) {
     case server::AutoBackupStep::Off:

@@ -319,6 +319,16 @@ void frmmen::labmessage_Click() {
     fit_backup_message();
 }
 
+void frmmen::restate_backup(const std::string& text) {
+    if (text.empty()) {
+        labmessage_Click();
+        return;
+    }
+    labmessage.setCaption(text);
+    labmessage.setToolTipText(text);
+    fit_backup_message();
+}
+
 void frmmen::say_backup(const std::string& text, bool stays) {
     backup_message_stays_ = stays;
     labmessage.setCaption(text);

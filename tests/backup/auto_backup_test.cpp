@@ -141,6 +141,70 @@ TEST_F(AutoBackup, ALeftRunningProgramBacksUpEveryDayAtItsTime) {
     EXPECT_TRUE(exists(bak1_ + "/5.dat"));
 }
 
+// The PC's clock put ahead from the 25th to the 27th at the backup time,
+// then put right: the copy it made is dated the 27th and counts for no
+// day. The 26th's line says that row's date, and is not seen before the
+// program is closed; started again on the real 27th, the line says no more
+// of that row once the clock has passed it (a line that said nothing else
+// goes, another keeps the rest, and so does its note), and the 27th gets
+// its own backup at its time.
+TEST_F(AutoBackup, ABackupMadeWhileTheClockWasAheadIsNoDaysBackup) {
+    const std::string gone = dir_.file("gone");
+    struct Case {
+        bool first_folder;
+        std::string words;  // the 26th's backup, as its line says it
+    };
+    const Case cases[] = {
+        {true, "Backup completely"},
+        {false, "Backup folder 1 " + gone + " is not there: backed up in folder 2 only"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.words);
+        database::conn().exec("DELETE FROM backup_coun");
+        Options o = options();
+        if (!k.first_folder) o.backup1 = gone;
+        save_options(o);
+        main().Unload();
+        main().Show();
+        settle();
+        ui::clear_shown_boxes();  // its load's own (the printer warning)
+        const auto tick_on = [&](int day, int h, int m) {
+            rt::set_clock(rt::DateTime{{2026, 12, day}, {h, m, 20}});
+            return tick(main(), "timbackup");
+        };
+        ASSERT_TRUE(tick_on(25, 12, 0));
+        ASSERT_TRUE(tick_on(27, 12, 0));  // ahead
+        ASSERT_TRUE(tick_on(25, 12, 1));  // put right
+        EXPECT_EQ(value("select group_concat(date || ' ' || coalesce(seen_ahead, '-'), ', ') from backup_coun"),
+                  "2026/12/25 -, 2026/12/27 2026/12/25");
+        ASSERT_TRUE(tick_on(26, 12, 0));
+        const std::string said = k.words + ". An automatic backup is dated 27/12/2026, later than this PC's clock "
+                                           "says it is now (26/12/2026 12:00:20): check the PC's date and time";
+        EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: " + said);
+
+        // closed unseen, started again on the real 27th
+        main().Unload();
+        rt::set_clock(rt::DateTime{{2026, 12, 27}, {8, 0, 0}});
+        main().Show();
+        settle();
+        ui::clear_shown_boxes();
+        const std::string note = "The automatic backup of 26/12/2026 at 12:00:00 was not seen: ";
+        EXPECT_EQ(main().labmessage.Caption(), note + said);
+        ASSERT_TRUE(tick(main(), "timbackup"));
+        EXPECT_EQ(main().labmessage.Visible(), !k.first_folder);
+        EXPECT_EQ(unseen_backup_message(), k.first_folder ? "" : note + k.words);
+        if (!k.first_folder) EXPECT_EQ(main().labmessage.Caption(), note + k.words);
+
+        ASSERT_TRUE(tick_on(27, 12, 0));
+        EXPECT_EQ(count("backup_coun"), 4);
+        EXPECT_EQ(value("select date from backup_coun where srno = (select max(srno) from backup_coun)"),
+                  "2026/12/27");
+        EXPECT_EQ(main().labmessage.Caption(), k.first_folder ? "Backup completely" : "Automatic backup: " + k.words);
+        if (!k.first_folder) click(main().labmessage);
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
 // The folder is the one saved last, also when the manual backup window was
 // loaded before the change (hidden or shown, with its own folder picked).
 TEST_F(AutoBackup, TakesTheFolderSavedLast) {
