@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
@@ -98,6 +99,19 @@ void forget_passed_ahead(class frmmen& w) {
         keep_unseen_backup_message(*note);
 }
 
+// Said with the next backup where the settings or the backup window held
+// the timer over the time of days that no backup counts.
+std::string missed_days_words(const std::vector<rt::Date>& days, const std::string& held_by) {
+    std::string list;
+    if (days.size() <= 3) {
+        for (std::size_t i = 0; i < days.size(); ++i)
+            list += std::string(i == 0 ? "" : i + 1 == days.size() ? " and " : ", ") + rt::short_date(days[i]);
+    } else {
+        list = std::to_string(days.size()) + " days from " + rt::short_date(days.front()) + " to " +
+               rt::short_date(days.back());
+    }
+    return "No automatic backup was made on " + list + " while " + held_by + " was open";
+}
 }  // namespace
 
 void timbackup_tick() {
@@ -155,6 +169,7 @@ void timbackup_tick() {
                            : !out.logged ? std::string("Backup failed to log")
                            : words.empty() ? std::string("Backup completely")
                                            : words;
+        if (!due.missed.empty()) text += ". " + missed_days_words(due.missed, due.missed_while);
         if (due.ahead) text += ". " + counter_ahead_words(*due.ahead, tick);
         if (text == "Backup completely") {
             main_window.say_backup(text, false);

@@ -375,7 +375,12 @@ void frmmen::guarded_open(const char* control) {
         return;
     }
     const std::string name = e.control;
-    if (name == "CMDBACKUP") timbackup.setEnabled(false);
+    if (name == "CMDBACKUP") {
+        // held while the window is open: a day whose time passes
+        // meanwhile is said with the next backup
+        timbackup.setEnabled(false);
+        backup_clock.hold(rt::now(), "the backup window");
+    }
     if (name != "cmdinventry_report") {
         show_menu_window(e.window, e.title);
         return;
@@ -405,6 +410,7 @@ void frmmen::labsetting_Click() {
         return;
     }
     timbackup.setEnabled(false);
+    backup_clock.hold(rt::now(), "the settings window");
     frmsetting().Show(ui::vbModal);
 }
 

@@ -82,7 +82,8 @@ bool AutoBackupClock::done_on(db::Connection& c, const rt::Date& day) {
     return std::any_of(rows.begin(), rows.end(), [&](const CounterRow& r) { return r.day == day && !r.seen_ahead; });
 }
 
-bool AutoBackupClock::look(db::Connection& c, const rt::DateTime& now) {
+bool AutoBackupClock::look(db::Connection& c, const rt::DateTime& now, std::vector<rt::Date>* counted,
+                           const std::optional<rt::Date>& since) {
     const rt::Date today = now.date;
     bool done = false, unnoted = false;
     ahead_.reset();
@@ -91,8 +92,9 @@ bool AutoBackupClock::look(db::Connection& c, const rt::DateTime& now) {
             // written while a clock was ahead: no day's backup
             if (!ahead_ || *ahead_ < r.day) ahead_ = r.day;
             unnoted = unnoted || !r.seen_ahead;
-        } else if (!r.seen_ahead && r.day == today) {
-            done = true;
+        } else if (!r.seen_ahead) {
+            done = done || r.day == today;
+            if (counted && since && !(r.day < *since)) counted->push_back(r.day);
         }
     }
     looked_day_ = today;
@@ -116,6 +118,12 @@ bool AutoBackupClock::look(db::Connection& c, const rt::DateTime& now) {
     return done;
 }
 
+void AutoBackupClock::hold(const rt::DateTime& at, const std::string& what) {
+    if (held_from_) return;
+    held_from_ = at;
+    held_by_ = what;
+}
+
 std::optional<rt::DateTime> AutoBackupClock::retry_at() const {
     if (!failed_at_) return std::nullopt;
     return seconds_after(*failed_at_, kRetryPauseSeconds);
@@ -129,6 +137,20 @@ AutoBackupDue AutoBackupClock::due(db::Connection& c, const rt::DateTime& now) {
     // its rows; a clock put right finds the rows it dated ahead)
     if (looked_day_ != now.date) look(c, now);
     const ClockSettings s = clock_settings(c);
+    if (held_from_) {
+        const rt::DateTime from = *held_from_;
+        held_from_.reset();
+        if (s.found && s.at && s.on && from.date < now.date) {
+            // each day whose time came while the timer was held, and that
+            // no row counts (another till may have made its backup)
+            std::vector<rt::Date> counted;
+            look(c, now, &counted, from.date);
+            for (rt::Date d = from.date; d < now.date; d = d.add_days(1))
+                if (!(rt::DateTime{d, *s.at} < from) && std::find(counted.begin(), counted.end(), d) == counted.end())
+                    missed_.push_back(d);
+            if (!missed_.empty()) missed_while_ = held_by_;
+        }
+    }
     if (!s.found || !s.time_set) return due;  // nothing to wait for
     if (!s.at) {
         due.step = AutoBackupStep::UnreadableTime;
@@ -148,6 +170,8 @@ AutoBackupDue AutoBackupClock::due(db::Connection& c, const rt::DateTime& now) {
     due.step = AutoBackupStep::BackUp;
     due.job = AutoBackup{s.folder1, s.kept, rt::format_time(*s.at, "hh:mm:ss"), "", now, s.folder2};
     due.ahead = ahead_;
+    due.missed = missed_;
+    due.missed_while = missed_while_;
     return due;
 }
 
@@ -165,6 +189,9 @@ Outcome AutoBackupClock::run(db::Connection& c, const AutoBackupDue& due, const 
     AutoBackup job = due.job;
     job.username = user;
     job.tick = now;
+    // the days missed are said with this backup
+    missed_.clear();
+    missed_while_.clear();
     // paused until the copy is known made: a try that raises is not made
     // again at the next tick
     failed_at_ = now;

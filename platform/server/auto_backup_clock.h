@@ -30,9 +30,13 @@
 // row still dated after today is given with today's backup (`ahead`) for
 // the main window to say, and once the clock has passed it nothing is
 // ahead any more (`ahead()`). A backup that made no copy at all leaves the
-// day open: it is tried again five minutes later.
+// day open: it is tried again five minutes later. A day whose time came
+// while the main window's timer was held (the settings or the backup
+// window open, `hold`) and that no row counts is given with the next
+// backup (`missed`).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/rt/datetime.h"
@@ -48,6 +52,11 @@ struct AutoBackupDue {
     std::string stored_time;      // the time as stored (for UnreadableTime)
     AutoBackup job;               // for BackUp: the backup to make (its user filled by run)
     std::optional<rt::Date> ahead;  // for BackUp: the latest counter row dated after today
+    // for BackUp: the days the timer was held over their time, with no
+    // backup counted (oldest first), and what held it ("the settings
+    // window")
+    std::vector<rt::Date> missed;
+    std::string missed_while;
 };
 
 class AutoBackupClock {
@@ -68,6 +77,11 @@ public:
     // The latest counter row dated after the day of the clock's last look
     // (none once the clock has passed every such row).
     const std::optional<rt::Date>& ahead() const { return ahead_; }
+    // The main window's timer is held from `at` on by `what` ("the
+    // settings window"); the next look gives each day whose time came
+    // meanwhile and that no row counts with the next backup. A hold
+    // already there stays.
+    void hold(const rt::DateTime& at, const std::string& what);
 
     // Makes the backup `due` names, as `user`, at its moment `now`, and
     // notes it: a try that made no copy anywhere pauses the clock.
@@ -94,10 +108,17 @@ private:
     // the day of the last read of the counter rows, and what it found
     std::optional<rt::Date> looked_day_;
     std::optional<rt::Date> ahead_;
+    // the hold of the timer, and the days it kept from their backup
+    std::optional<rt::DateTime> held_from_;
+    std::string held_by_;
+    std::vector<rt::Date> missed_;
+    std::string missed_while_;
 
     // Reads the counter rows at `now` (noting the rows dated after its
-    // day): whether one counts for today.
-    bool look(db::Connection& c, const rt::DateTime& now);
+    // day): whether one counts for today, and the days from `since`
+    // through today that one counts for.
+    bool look(db::Connection& c, const rt::DateTime& now, std::vector<rt::Date>* counted = nullptr,
+              const std::optional<rt::Date>& since = std::nullopt);
 };
 
 }  // namespace server
