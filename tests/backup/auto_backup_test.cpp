@@ -213,7 +213,8 @@ TEST_F(AutoBackup, ABackupMadeWhileTheClockWasAheadIsNoDaysBackup) {
 // of those.
 TEST_F(AutoBackup, ADayTheSettingsOrBackupWindowKeptFromItsBackupIsSaid) {
     save_options(options());
-    database::conn().exec("INSERT INTO pre_dis (Srno, username, sett, back) VALUES (1, 'Admin', '3 - Save', '3 - Save')");
+    database::conn().exec(
+        "INSERT INTO pre_dis (Srno, username, sett, back) VALUES (1, 'Admin', '3 - Save', '3 - Save')");
     main().Show();
     settle();
     ui::clear_shown_boxes();  // its load's own (the printer warning)

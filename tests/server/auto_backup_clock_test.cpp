@@ -3,8 +3,11 @@
 // settings and its counter rows, the times compared as values.
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "backup_fixture.h"
+#include "platform/db/shop.h"
+#include "platform/db/stored_check.h"
 #include "platform/server/auto_backup_clock.h"
 
 namespace fs = std::filesystem;
@@ -108,7 +111,8 @@ TEST_F(BackupTest, OnlyARowOfTheDayCountsItDoneAndALaterOneIsHandedOn) {
         EXPECT_EQ(due.ahead, k.ahead);
         EXPECT_EQ(c.scalar("select seen_ahead from backup_coun").raw(), k.ahead ? "2026/12/19" : "");
         if (k.ahead)
-            EXPECT_EQ(server::AutoBackupClock().due(c, rt::DateTime{*k.ahead, {12, 0, 0}}).step, AutoBackupStep::BackUp);
+            EXPECT_EQ(server::AutoBackupClock().due(c, rt::DateTime{*k.ahead, {12, 0, 0}}).step,
+                      AutoBackupStep::BackUp);
     }
 
     c.exec("DELETE FROM backup_coun");
@@ -194,4 +198,38 @@ TEST_F(BackupTest, TheClockPausesAfterADayWithoutACopy) {
     fs::create_directories(gone);
     EXPECT_EQ(clock.due(c, at_clock(12, 0, 0, 13)).step, AutoBackupStep::BackUp);
     EXPECT_FALSE(clock.retry_at());
+}
+
+// The counter's dates decide which days count as backed up: the check
+// names each one in another form with the day it is read as (a note) and
+// each no form reads (a fault: the backup of no day).
+TEST_F(BackupTest, TheCheckNamesTheCounterDatesByTheirReading) {
+    struct Case {
+        const char* stored;
+        const char* named;  // by the check, after the row's srno; "" when not named
+    };
+    const Case cases[] = {
+        {"2026/12/19", ""},
+        {"2026-12-19", "note 2026-12-19: another form than the program's: read as 2026/12/19"},
+        {"19/12/2026 08:30", "note 19/12/2026 08:30: another form than the program's: read as 2026/12/19"},
+        {"tuesday", "fault tuesday: no date any form reads: the backup of no day"},
+        {"31/02/2026", "fault 31/02/2026: no date any form reads: the backup of no day"},
+    };
+    std::string expected;
+    for (const Case& k : cases) {
+        database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', ?)", k.stored);
+        const std::string srno = database::conn().scalar("select max(srno) from backup_coun").raw();
+        if (*k.named) expected += srno + " automatic backup " + k.named + "\n";
+    }
+    std::string listed;
+    for (const db::UnusableRow& r : db::stored_unusable(db::shop_database_file()))
+        if (r.table == "backup_coun")
+            listed += std::to_string(r.srno) + " " + r.key + " " + (r.note ? "note " : "fault ") + r.value + ": " +
+                      r.why + "\n";
+    EXPECT_EQ(listed, expected);
+    std::ostringstream out, err;
+    EXPECT_EQ(db::check_command(out, err), 1) << err.str();
+    EXPECT_NE(out.str().find("backup_coun\tsrno 4\tautomatic backup\tdate\ttuesday\tno date any form reads"),
+              std::string::npos)
+        << out.str();
 }
