@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "form/common/connection_and_errors.h"
 #include "form/domain/session.h"
@@ -65,10 +66,51 @@ void keep_unseen_backup_message(const std::string& text) {
 namespace {
 // Said with the day's backup where a counter row is dated after today: that
 // row counts no day done, and a PC whose clock is wrong dates every backup
-// wrongly.
+// wrongly. Always the last sentence of the line that says it.
+constexpr std::string_view kAheadSentence = ". An automatic backup is dated ";
 std::string counter_ahead_words(const rt::Date& ahead, const rt::DateTime& now) {
-    return "An automatic backup is dated " + rt::short_date(ahead) + ", later than this PC's clock says it is now (" +
-           rt::date_time_text(now) + "): check the PC's date and time";
+    return std::string(kAheadSentence.substr(2)) + rt::short_date(ahead) +
+           ", later than this PC's clock says it is now (" + rt::date_time_text(now) +
+           "): check the PC's date and time";
+}
+
+// A line less its sentence about a counter row dated ahead; none where it
+// has none.
+std::optional<std::string> without_ahead_words(const std::string& line) {
+    const std::size_t at = line.rfind(kAheadSentence);
+    if (at == std::string::npos) return std::nullopt;
+    return line.substr(0, at);
+}
+
+// Once the clock has passed every counter row dated ahead, the line says
+// nothing more of them: a line that said nothing else goes (as clicked),
+// another stays without that sentence, and so does its note for the next
+// start.
+void forget_passed_ahead(class frmmen& w) {
+    if (!w.labmessage.Visible()) return;
+    const std::optional<std::string> rest = without_ahead_words(w.labmessage.Caption());
+    if (!rest) return;
+    if (rest->ends_with(": Backup completely")) {
+        w.restate_backup("");
+        return;
+    }
+    w.restate_backup(*rest);
+    if (const std::optional<std::string> note = without_ahead_words(unseen_backup_message()))
+        keep_unseen_backup_message(*note);
+}
+
+// Said with the next backup where the settings or the backup window held
+// the timer over the time of days that no backup counts.
+std::string missed_days_words(const std::vector<rt::Date>& days, const std::string& held_by) {
+    std::string list;
+    if (days.size() <= 3) {
+        for (std::size_t i = 0; i < days.size(); ++i)
+            list += std::string(i == 0 ? "" : i + 1 == days.size() ? " and " : ", ") + rt::short_date(days[i]);
+    } else {
+        list = std::to_string(days.size()) + " days from " + rt::short_date(days.front()) + " to " +
+               rt::short_date(days.back());
+    }
+    return "No automatic backup was made on " + list + " while " + held_by + " was open";
 }
 }  // namespace
 
@@ -79,6 +121,7 @@ void timbackup_tick() {
     const rt::DateTime tick = rt::now();
     main_window.labtime.setCaption(rt::format_time(tick.time, "hh:mm:ss"));
     const server::AutoBackupDue due = clock.due(database::conn(), tick);
+    if (!clock.ahead()) forget_passed_ahead(main_window);
     if (due.at) main_window.labtime_backup.setCaption(rt::format_time(*due.at, "hh:mm:ss"));
     switch (due.step) {
     case server::AutoBackupStep::Off:
@@ -126,6 +169,7 @@ void timbackup_tick() {
                            : !out.logged ? std::string("Backup failed to log")
                            : words.empty() ? std::string("Backup completely")
                                            : words;
+        if (!due.missed.empty()) text += ". " + missed_days_words(due.missed, due.missed_while);
         if (due.ahead) text += ". " + counter_ahead_words(*due.ahead, tick);
         if (text == "Backup completely") {
             main_window.say_backup(text, false);

@@ -22,11 +22,15 @@
 //      made and opens in every folder asked, none on the disk of the shop's
 //      database, and no counter row is dated after today; anything else (a
 //      folder and why, as the sale's backup says it, a disk away with both
-//      ways out, a counter row dated after today with its date and the
-//      PC's clock) stays on the main window as the automatic backup's
+//      ways out, each earlier day whose time came while the settings or
+//      the backup window held the timer and that no backup counts, a
+//      counter row dated after today with its date and the PC's clock)
+//      stays on the main window as the automatic backup's
 //      until it is clicked, and is said at the next start while nobody has
-//      clicked it. A day not backed up is tried again after the clock's
-//      pause.
+//      clicked it; its sentence about a counter row dated after today goes
+//      by itself once the clock has passed every such row (the line with
+//      it where it said nothing else). A day not backed up is tried again
+//      after the clock's pause.
 //
 // Failures of step 1 end the tick and are reported (the timer stays on);
 // the backup itself reports nothing but its message on the main window.

@@ -319,6 +319,16 @@ void frmmen::labmessage_Click() {
     fit_backup_message();
 }
 
+void frmmen::restate_backup(const std::string& text) {
+    if (text.empty()) {
+        labmessage_Click();
+        return;
+    }
+    labmessage.setCaption(text);
+    labmessage.setToolTipText(text);
+    fit_backup_message();
+}
+
 void frmmen::say_backup(const std::string& text, bool stays) {
     backup_message_stays_ = stays;
     labmessage.setCaption(text);
@@ -365,7 +375,12 @@ void frmmen::guarded_open(const char* control) {
         return;
     }
     const std::string name = e.control;
-    if (name == "CMDBACKUP") timbackup.setEnabled(false);
+    if (name == "CMDBACKUP") {
+        // held while the window is open: a day whose time passes
+        // meanwhile is said with the next backup
+        timbackup.setEnabled(false);
+        backup_clock.hold(rt::now(), "the backup window");
+    }
     if (name != "cmdinventry_report") {
         show_menu_window(e.window, e.title);
         return;
@@ -395,6 +410,7 @@ void frmmen::labsetting_Click() {
         return;
     }
     timbackup.setEnabled(false);
+    backup_clock.hold(rt::now(), "the settings window");
     frmsetting().Show(ui::vbModal);
 }
 

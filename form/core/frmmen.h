@@ -102,6 +102,9 @@ public:
     // bottom line where it is long) and stays after the flashing until it
     // is clicked, which forgets it as unseen (keep_unseen_backup_message).
     void say_backup(const std::string& text, bool stays);
+    // The message that stays, said now as `text` without flashing again;
+    // "": it goes, as when clicked.
+    void restate_backup(const std::string& text);
 
 private:
     void Form_Load() override;

@@ -138,6 +138,7 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
     std::map<std::string, std::size_t> order;
     order.emplace("total_cost", 0);
     order.emplace("in_out", order.size());
+    order.emplace("backup_coun", order.size());
     for (const auto& t : settings_columns()) order.emplace(t.table, order.size());
     for (const char* parties : {"new_custem1", "supplier1"}) order.emplace(parties, order.size());
     for (const auto& c : number_columns()) order.emplace(c.table, order.size());

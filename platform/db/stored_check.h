@@ -48,8 +48,10 @@ struct UnusableRow {
 // as empty: the newest row of each versioned settings table, the shop's
 // details and every user's row; a date or time of a document line, a
 // stock-value snapshot or the log-in log that no form of stored dates
-// reads (in no day's report or range); and, as notes, each such date or
-// time stored in another form than the program's, with what it is read as.
+// reads (in no day's report or range), and a date of an automatic
+// backup's counter row that none reads (the backup of no day); and, as
+// notes, each such date or time stored in another form than the
+// program's, with what it is read as.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

@@ -2,7 +2,8 @@
 // one stored in another form than the program's is named with what the
 // one reading of stored dates (stored_dates.h) reads it as, a note; each
 // it reads as no date or time is a fault: no report of a day or a range
-// of days holds its row.
+// of days holds its row, and an automatic backup's counter row of such a
+// date counts for no day.
 #include "platform/db/stored_check_rules.h"
 #include "platform/db/stored_dates.h"
 
@@ -21,8 +22,9 @@ std::vector<Search> made() {
     // of them finds a value in another form (`any`).
     std::string any;
     const auto search = [&](const Dated& t, const std::string& column, const std::string& other,
-                            const std::string& reading, const std::string& unread) {
-        const std::string key = *t.key ? bracket(t.key) : std::string("'stock-value snapshot'");
+                            const std::string& reading, const std::string& unread,
+                            const char* what = "stock-value snapshot") {
+        const std::string key = *t.key ? bracket(t.key) : std::string("'").append(what).append("'");
         out.push_back({t.table, t.key, column,
                        "SELECT srno, k, v, CASE WHEN r IS NULL THEN '" + unread +
                            "' ELSE 'another form than the program''s: read as ' || r END, r IS NOT NULL FROM "
@@ -43,6 +45,10 @@ std::vector<Search> made() {
             search(t, "time", "NOT ([time] GLOB '[0-2][0-9]:[0-5][0-9]:[0-5][0-9]' AND [time] < '24:')",
                    time_sql("[time]"), "no time any form reads: read as midnight");
     }
+    // the automatic backup's counter: its rows' days decide which days
+    // count as backed up
+    search(Dated{"backup_coun", "", false}, "date", "NOT " + own_day_sql("[date]"), day_sql("[date]"),
+           "no date any form reads: the backup of no day", "automatic backup");
     for (Search& q : out) q.any = any;
     return out;
 }

@@ -20,12 +20,23 @@
 // a program left running makes a backup every day. A day counts as done
 // only by a counter row of that day, its date read as the program reads
 // every stored date (db::stored_date: another tool's "2026-12-19" or
-// "19/12/2026" too); a row dated after today (the PC's clock was ahead
-// once) is no day done: it is given with today's backup (`ahead`) for the
-// main window to say. A backup that made no copy at all leaves the day
-// open: it is tried again five minutes later.
+// "19/12/2026" too). A row dated after the day it is read on is a clock
+// that was ahead (this PC's, another till's, or another tool's row): it
+// counts for no day, not then and not once its day has come, and its day
+// gets its own backup. The clock reads the counter at its first look of
+// each day and at the time, and notes such a row in the row itself
+// (`seen_ahead`, the day it was read on), so that every till, and this
+// one after a start, still knows it on that row's day; the latest such
+// row still dated after today is given with today's backup (`ahead`) for
+// the main window to say, and once the clock has passed it nothing is
+// ahead any more (`ahead()`). A backup that made no copy at all leaves the
+// day open: it is tried again five minutes later. A day whose time came
+// while the main window's timer was held (the settings or the backup
+// window open, `hold`) and that no row counts is given with the next
+// backup (`missed`).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/rt/datetime.h"
@@ -41,15 +52,12 @@ struct AutoBackupDue {
     std::string stored_time;      // the time as stored (for UnreadableTime)
     AutoBackup job;               // for BackUp: the backup to make (its user filled by run)
     std::optional<rt::Date> ahead;  // for BackUp: the latest counter row dated after today
+    // for BackUp: the days the timer was held over their time, with no
+    // backup counted (oldest first), and what held it ("the settings
+    // window")
+    std::vector<rt::Date> missed;
+    std::string missed_while;
 };
-
-// The days of the counter rows as the clock needs them around `today`:
-// whether one is of that day, and the latest dated after it.
-struct CounterDays {
-    bool today = false;
-    std::optional<rt::Date> ahead;
-};
-CounterDays counter_days(db::Connection& c, const rt::Date& today);
 
 class AutoBackupClock {
 public:
@@ -63,8 +71,17 @@ public:
     // it where today's is done; none where none will be made (no settings,
     // no time, the option off).
     std::optional<rt::DateTime> next_due(db::Connection& c, const rt::DateTime& now);
-    // Whether a backup was made on `day` (a counter row of that day).
-    static bool done_on(db::Connection& c, const rt::Date& day) { return counter_days(c, day).today; }
+    // Whether a backup counts for `day`: a counter row of that day that no
+    // read found dated ahead.
+    static bool done_on(db::Connection& c, const rt::Date& day);
+    // The latest counter row dated after the day of the clock's last look
+    // (none once the clock has passed every such row).
+    const std::optional<rt::Date>& ahead() const { return ahead_; }
+    // The main window's timer is held from `at` on by `what` ("the
+    // settings window"); the next look gives each day whose time came
+    // meanwhile and that no row counts with the next backup. A hold
+    // already there stays.
+    void hold(const rt::DateTime& at, const std::string& what);
 
     // Makes the backup `due` names, as `user`, at its moment `now`, and
     // notes it: a try that made no copy anywhere pauses the clock.
@@ -78,14 +95,30 @@ public:
     };
     const std::optional<LastRun>& last() const { return last_; }
     // The moment from which a failed day may be tried again (none: no pause).
-    const std::optional<rt::DateTime>& retry_at() const { return retry_at_; }
+    std::optional<rt::DateTime> retry_at() const;
 
 private:
     std::optional<LastRun> last_;
-    std::optional<rt::DateTime> retry_at_;
+    // the moment of a try that made no copy (the pause runs from it; a
+    // clock put back before it ends the pause)
+    std::optional<rt::DateTime> failed_at_;
     // the last day known done (by a backup made here, or a counter row of
     // it): that day's ticks read the counter no more
     std::optional<rt::Date> done_day_;
+    // the day of the last read of the counter rows, and what it found
+    std::optional<rt::Date> looked_day_;
+    std::optional<rt::Date> ahead_;
+    // the hold of the timer, and the days it kept from their backup
+    std::optional<rt::DateTime> held_from_;
+    std::string held_by_;
+    std::vector<rt::Date> missed_;
+    std::string missed_while_;
+
+    // Reads the counter rows at `now` (noting the rows dated after its
+    // day): whether one counts for today, and the days from `since`
+    // through today that one counts for.
+    bool look(db::Connection& c, const rt::DateTime& now, std::vector<rt::Date>* counted = nullptr,
+              const std::optional<rt::Date>& since = std::nullopt);
 };
 
 }  // namespace server

@@ -9,6 +9,7 @@
 #include "backup_support.h"
 #include "form/core/auto_backup.h"
 #include "form/settings/frmbackup.h"
+#include "form/settings/frmsetting.h"
 #include "platform/db/disk.h"
 #include "support/stand_in_disk.h"
 
@@ -139,6 +140,134 @@ TEST_F(AutoBackup, ALeftRunningProgramBacksUpEveryDayAtItsTime) {
     ASSERT_TRUE(tick(main(), "timbackup"));
     EXPECT_EQ(main().labmessage.Caption(), "Backup completely");
     EXPECT_TRUE(exists(bak1_ + "/5.dat"));
+}
+
+// The PC's clock put ahead from the 25th to the 27th at the backup time,
+// then put right: the copy it made is dated the 27th and counts for no
+// day. The 26th's line says that row's date, and is not seen before the
+// program is closed; started again on the real 27th, the line says no more
+// of that row once the clock has passed it (a line that said nothing else
+// goes, another keeps the rest, and so does its note), and the 27th gets
+// its own backup at its time.
+TEST_F(AutoBackup, ABackupMadeWhileTheClockWasAheadIsNoDaysBackup) {
+    const std::string gone = dir_.file("gone");
+    struct Case {
+        bool first_folder;
+        std::string words;  // the 26th's backup, as its line says it
+    };
+    const Case cases[] = {
+        {true, "Backup completely"},
+        {false, "Backup folder 1 " + gone + " is not there: backed up in folder 2 only"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.words);
+        database::conn().exec("DELETE FROM backup_coun");
+        Options o = options();
+        if (!k.first_folder) o.backup1 = gone;
+        save_options(o);
+        main().Unload();
+        main().Show();
+        settle();
+        ui::clear_shown_boxes();  // its load's own (the printer warning)
+        const auto tick_on = [&](int day, int h, int m) {
+            rt::set_clock(rt::DateTime{{2026, 12, day}, {h, m, 20}});
+            return tick(main(), "timbackup");
+        };
+        ASSERT_TRUE(tick_on(25, 12, 0));
+        ASSERT_TRUE(tick_on(27, 12, 0));  // ahead
+        ASSERT_TRUE(tick_on(25, 12, 1));  // put right
+        EXPECT_EQ(value("select group_concat(date || ' ' || coalesce(seen_ahead, '-'), ', ') from backup_coun"),
+                  "2026/12/25 -, 2026/12/27 2026/12/25");
+        ASSERT_TRUE(tick_on(26, 12, 0));
+        const std::string said = k.words + ". An automatic backup is dated 27/12/2026, later than this PC's clock "
+                                           "says it is now (26/12/2026 12:00:20): check the PC's date and time";
+        EXPECT_EQ(main().labmessage.Caption(), "Automatic backup: " + said);
+
+        // closed unseen, started again on the real 27th
+        main().Unload();
+        rt::set_clock(rt::DateTime{{2026, 12, 27}, {8, 0, 0}});
+        main().Show();
+        settle();
+        ui::clear_shown_boxes();
+        const std::string note = "The automatic backup of 26/12/2026 at 12:00:00 was not seen: ";
+        EXPECT_EQ(main().labmessage.Caption(), note + said);
+        ASSERT_TRUE(tick(main(), "timbackup"));
+        EXPECT_EQ(main().labmessage.Visible(), !k.first_folder);
+        EXPECT_EQ(unseen_backup_message(), k.first_folder ? "" : note + k.words);
+        if (!k.first_folder) EXPECT_EQ(main().labmessage.Caption(), note + k.words);
+
+        ASSERT_TRUE(tick_on(27, 12, 0));
+        EXPECT_EQ(count("backup_coun"), 4);
+        EXPECT_EQ(value("select date from backup_coun where srno = (select max(srno) from backup_coun)"),
+                  "2026/12/27");
+        EXPECT_EQ(main().labmessage.Caption(), k.first_folder ? "Backup completely" : "Automatic backup: " + k.words);
+        if (!k.first_folder) click(main().labmessage);
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+}
+
+// The settings or the backup window open over a day's backup time holds
+// the automatic backup: once it closes, the day's backup is made at its
+// time, and its line says each earlier day that got none. A day whose time
+// came before the window opened, or that another till backed up, is none
+// of those.
+TEST_F(AutoBackup, ADayTheSettingsOrBackupWindowKeptFromItsBackupIsSaid) {
+    save_options(options());
+    database::conn().exec(
+        "INSERT INTO pre_dis (Srno, username, sett, back) VALUES (1, 'Admin', '3 - Save', '3 - Save')");
+    main().Show();
+    settle();
+    ui::clear_shown_boxes();  // its load's own (the printer warning)
+    struct Case {
+        bool settings;           // else the backup window
+        int from_day, from_hour;  // opened (December)
+        int to_day, to_hour;      // closed
+        const char* other_till;   // a day another till backed up, or ""
+        std::string said;         // the line at the close
+    };
+    const std::string while_settings = " while the settings window was open";
+    const Case cases[] = {
+        // Friday evening to Sunday evening
+        {true, 25, 21, 27, 18, "", "Automatic backup: Backup completely. No automatic backup was made on 26/12/2026" +
+                                       while_settings},
+        {false, 24, 9, 28, 13, "2026/12/26",
+         "Automatic backup: Backup completely. No automatic backup was made on 24/12/2026, 25/12/2026 and "
+         "27/12/2026 while the backup window was open"},
+        {true, 1, 21, 27, 13, "",
+         "Automatic backup: Backup completely. No automatic backup was made on 25 days from 02/12/2026 to "
+         "26/12/2026" + while_settings},
+        // closed before Saturday's time: nothing missed
+        {true, 25, 21, 26, 11, "", "Backup completely"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.said);
+        database::conn().exec("DELETE FROM backup_coun");
+        main().backup_clock = {};
+        rt::set_clock(rt::DateTime{{2026, 12, k.from_day}, {k.from_hour, 0, 0}});
+        ASSERT_TRUE(tick(main(), "timbackup"));
+        main().labmessage.setVisible(false);
+        const auto close = [&](ui::Control& exit) {
+            // (meanwhile another till may make a day's backup)
+            if (*k.other_till)
+                database::conn().exec("INSERT INTO backup_coun (bbb, date) VALUES ('12:00:00', ?)", k.other_till);
+            rt::set_clock(rt::DateTime{{2026, 12, k.to_day}, {k.to_hour, 0, 0}});
+            click(exit);
+        };
+        if (k.settings) when_modal("frmsetting", [&](ui::Form&) { close(frmsetting().cmdexit); });
+        else when_modal("frmbackup", [&](ui::Form&) { close(frmbackup().cmdexit); });
+        click(k.settings ? static_cast<ui::Control&>(main().labsetting) : main().CMDBACKUP);
+        if (k.to_hour < 12) {
+            ASSERT_TRUE(tick(main(), "timbackup"));
+            EXPECT_FALSE(main().labmessage.Visible());
+            rt::set_clock(rt::DateTime{{2026, 12, k.to_day}, {12, 0, 0}});
+        }
+        ASSERT_TRUE(tick(main(), "timbackup"));
+        EXPECT_EQ(main().labmessage.Caption(), k.said);
+        EXPECT_EQ(value("select date from backup_coun where srno = (select max(srno) from backup_coun)"),
+                  "2026/12/" + std::to_string(k.to_day));
+        if (main().labmessage.Visible()) click(main().labmessage);
+    }
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
 }
 
 // The folder is the one saved last, also when the manual backup window was

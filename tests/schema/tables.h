@@ -86,7 +86,7 @@ inline const std::vector<Table>& tables() {
          {{"srno", Key}, {"backup_w", Text, 50}, {"backup_u", Text, 50}, {"date", Day}, {"time", Clock},
           {"path", Text, 255}, {"file_name", Text, 255}, {"username", Text, 50}}},
         {"backup_coun",
-         {{"srno", Key}, {"bbb", Clock}, {"date", Day}}},
+         {{"srno", Key}, {"bbb", Clock}, {"date", Day}, {"seen_ahead", Day}}},
         {"new_item1",
          {{"srno", Key}, {"Item_code", Text, 50}, {"New_item", Text, 150}, {"ROL_Qty", Num},
           {"Ro_Qty", Num}, {"Cost_rate", Num}, {"lock", Text, 10}, {"Sell_rate", Num},
