@@ -194,7 +194,9 @@ TEST_F(AutoBackup, ABackupMadeWhileTheClockWasAheadIsNoDaysBackup) {
         ASSERT_TRUE(tick(main(), "timbackup"));
         EXPECT_EQ(main().labmessage.Visible(), !k.first_folder);
         EXPECT_EQ(unseen_backup_message(), k.first_folder ? "" : note + k.words);
-        if (!k.first_folder) EXPECT_EQ(main().labmessage.Caption(), note + k.words);
+        if (!k.first_folder) {
+            EXPECT_EQ(main().labmessage.Caption(), note + k.words);
+        }
 
         ASSERT_TRUE(tick_on(27, 12, 0));
         EXPECT_EQ(count("backup_coun"), 4);

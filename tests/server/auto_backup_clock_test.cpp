@@ -110,9 +110,10 @@ TEST_F(BackupTest, OnlyARowOfTheDayCountsItDoneAndALaterOneIsHandedOn) {
         EXPECT_EQ(due.step, k.done ? AutoBackupStep::Wait : AutoBackupStep::BackUp);
         EXPECT_EQ(due.ahead, k.ahead);
         EXPECT_EQ(c.scalar("select seen_ahead from backup_coun").raw(), k.ahead ? "2026/12/19" : "");
-        if (k.ahead)
+        if (k.ahead) {
             EXPECT_EQ(server::AutoBackupClock().due(c, rt::DateTime{*k.ahead, {12, 0, 0}}).step,
                       AutoBackupStep::BackUp);
+        }
     }
 
     c.exec("DELETE FROM backup_coun");
