@@ -11,38 +11,14 @@
 
 using namespace doclist;
 using doclist_test::DocListTest;
+using doclist_test::first_column;
+using doclist_test::kWalkedMembers;
 using doclist_test::Line;
+using doclist_test::total_of;
+using doclist_test::WalkedMember;
 using namespace testing_support;
 
 namespace {
-
-struct WalkedMember {
-    const char* name;
-    const Spec& (*spec)();
-    const Spec& (*linked)();  // the member whose documents are linked to this one's
-    bool link_by_own_number;  // invoices and purchases: linked rows name this number
-};
-
-const WalkedMember kWalkedMembers[] = {
-    {"invoices", &invoices, &sales_returns, true},
-    {"sales_returns", &sales_returns, &invoices, false},
-    {"purchases", &purchases, &purchase_returns, true},
-    {"purchase_returns", &purchase_returns, &purchases, false},
-};
-
-int first_column(const Spec& s, From from) {
-    for (std::size_t c = 0; c < s.columns.size(); ++c)
-        if (s.columns[c].from == from) return int(c);
-    return -1;
-}
-
-// Index of the member's total over its documents' amounts, and over its
-// linked documents' amounts and quantities.
-int total_of(const Spec& s, From from, bool money) {
-    for (std::size_t t = 0; t < s.totals.size(); ++t)
-        if (s.totals[t].from == from && (std::string(s.totals[t].format).empty() != money)) return int(t);
-    return -1;
-}
 
 class Walk : public DocListTest, public ::testing::WithParamInterface<WalkedMember> {
 protected:
