@@ -47,17 +47,11 @@ protected:
                               " = NULL WHERE " + s().party.key + " = ?",
                               code);
     }
-    // The documents of party `code` with a time that is no time of day: a
-    // list showing it stops there.
-    void spoil_time(const std::string& code) {
-        write_unchecked(std::string("UPDATE ") + s().table + " SET [time] = 'x' WHERE " + s().party.doc_field +
-                        " = '" + code + "'");
-    }
-    // The list of the year 2024, which stops with error 5.
-    Result stopped(List l) {
-        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
-        EXPECT_TRUE(r.stopped && r.stopped->number == rt::ErrInvalidProcedureCall) << mode_of(l);
-        return r;
+    // The documents of party `code` with their time stored as `text`, as
+    // another tool may write it.
+    void store_time(const std::string& code, const std::string& text) {
+        write_unchecked(std::string("UPDATE ") + s().table + " SET [time] = '" + text + "' WHERE " +
+                        s().party.doc_field + " = '" + code + "'");
     }
     std::vector<std::string> numbers_of(const Result& r) {
         std::vector<std::string> out;
@@ -175,10 +169,13 @@ TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
     }
 }
 
-// A stop far into a list (a time that is no time at the 45th of 70
-// documents) hands over every row before it and the stopped row, partial,
-// and none after it.
-TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
+// A time far into a list (the 45th of 70 documents) that no form of a time
+// reads is shown as stored, as a date no form reads is, and the list goes on
+// to its last row, its totals whole (it stopped there with "Invalid
+// procedure call" twice, the rows after it missing); a time in another form
+// the reading of stored times reads shows as the time it names, as every
+// report reads it, and no other way ("7:5" and "1:05 PM" are no time there).
+TEST_P(Walk, ATimeNoFormReadsIsShownAsStoredAndTheListGoesOn) {
     add_party(s(), "P1", "Ann");
     add_party(s(), "P2", "Cid");
     std::vector<std::string> expected;
@@ -186,14 +183,28 @@ TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
         char number[8];
         std::snprintf(number, sizeof number, "%05d", i);
         doc(number, "1", "L", i == 45 ? "P2" : "P1");
-        if (i <= 45) expected.push_back(number);
+        expected.push_back(number);
     }
-    spoil_time("P2");
-    for (List l : {List::All, List::DateRange}) {
-        Result r = stopped(l);
-        EXPECT_EQ(numbers_of(r), expected) << mode_of(l);
-        EXPECT_EQ(r.last, "00045") << mode_of(l);
-        EXPECT_TRUE(r.totals.empty()) << mode_of(l);
+    int time = 0;
+    while (s().columns[std::size_t(time)].show != Show::Time) ++time;
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"25:00", "25:00"},  {"7:5", "7:5"}, {"1:05 PM", "1:05 PM"}, {"x", "x"},
+        {"7:05", " 07:05:00"}, {"2026/12/05 13:05", " 13:05:00"}, {"09:15:00.5", " 09:15:00"},
+    };
+    for (const auto& c : cases) {
+        store_time("P2", c.stored);
+        for (List l : {List::All, List::DateRange}) {
+            Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+            ASSERT_FALSE(r.stopped) << c.stored << " " << mode_of(l) << " " << r.stopped->description;
+            EXPECT_EQ(numbers_of(r), expected) << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.rows[44][std::size_t(time)], c.shown) << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.rows[45][std::size_t(time)], " 10:15:00") << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.last, "00070") << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "70.00") << c.stored << " " << mode_of(l);
+        }
     }
 }
 
