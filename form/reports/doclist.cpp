@@ -11,6 +11,7 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/date_range.h"
 #include "form/common/listed_lines.h"
+#include "form/common/report_layout.h"
 #include "form/common/permission.h"
 #include "form/domain/rights.h"
 #include "form/domain/session.h"
@@ -366,8 +367,7 @@ void print_list(const Spec& s, const Window& w) {
         if (as_shown) tx.commit();
     }
     if (!as_shown) {
-        ui::msgbox("The list changed after it was shown (a document was saved meanwhile): list it again, then print",
-                   ui::OkOnly + ui::Exclamation, "Message");
+        report_layout::say_list_changed();
         return;
     }
     if (m == 0) return;

@@ -228,7 +228,7 @@ TEST_F(DocListTest, APrintWritesTheListAsShownOrSaysItChanged) {
     ui::run_handler([&] { print_list(invoices(), p.window(invoices())); });
     close_previews();
     EXPECT_EQ(last_box_text(),
-              "The list changed after it was shown (a document was saved meanwhile): list it again, then print");
+              "The list changed after it was shown: list it again, then print");
     EXPECT_TRUE(report::printed_jobs().empty());
     EXPECT_EQ(count(invoices().print_table), 0);
     EXPECT_EQ(seen(invoices().print_table, "Invoice").size(), 2u);  // none of the second print's rows stayed
