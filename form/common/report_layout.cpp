@@ -141,4 +141,17 @@ void insert_rows(const std::string& insert, ui::ListView& list,
     tx.commit();
 }
 
+void say_list_changed() {
+    ui::msgbox("The list changed after it was shown: list it again, then print",
+               ui::OkOnly + ui::Exclamation, "Message");
+}
+
+void insert_rows(const std::string& insert, std::size_t n, const std::function<db::Params(std::size_t)>& values) {
+    auto& c = database::conn();
+    db::Transaction tx(c);
+    auto statement = c.prepare(insert);
+    for (std::size_t i = 1; i <= n; ++i) statement.execute(values(i));
+    tx.commit();
+}
+
 }  // namespace report_layout

@@ -143,5 +143,14 @@ db::Param figure_cell(const std::string& text);
 // the statement, `values(i, row)` a row's values (i counts from 1).
 void insert_rows(const std::string& insert, ui::ListView& list,
                  const std::function<db::Params(int, ui::ListItem)>& values);
+// What a print says when the rows it read again for its list no longer
+// show as the window shows them (a document or an item saved meanwhile at
+// a till): nothing is printed.
+void say_list_changed();
+
+// The rows a window listed, kept as values beside its list, into a report
+// table in one transaction: `values(i)` the values of the i-th (from 1) of
+// `n` rows. A print takes what its window computed, never a cell read back.
+void insert_rows(const std::string& insert, std::size_t n, const std::function<db::Params(std::size_t)>& values);
 
 }  // namespace report_layout

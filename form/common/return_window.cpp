@@ -148,7 +148,8 @@ void ReturnWindow::clock_Timer() {
 void ReturnWindow::refresh_number() { show_next_free(labnumber, design_.kind, number_at_press_); }
 
 void ReturnWindow::show_clock() {
-    labdate.setCaption(rt::short_date(rt::today()));
+    shown_day_ = rt::today();
+    labdate.setCaption(rt::short_date(shown_day_));
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 }
 
@@ -358,7 +359,7 @@ void ReturnWindow::cmdsave_print_Click() {
         save(true, shown);
 }
 
-purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(labdate, labtime); }
+purchasing_windows::Stamp ReturnWindow::stamp_now() const { return purchasing_windows::stamp(shown_day_); }
 
 std::optional<rt::Error> ReturnWindow::show_saved(const std::string& proposed, const std::string& saved, bool print) {
     labnumber.setCaption(saved);

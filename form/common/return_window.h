@@ -286,6 +286,7 @@ protected:
 
 private:
     purchasing_windows::Stamp stamp_now() const;
+    rt::Date shown_day_ = rt::today();  // the day the date label shows
     NumberAtPress number_at_press_{[this] { return labnumber.Caption(); }, {&cmdsave, &cmdsave_print}};
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     listed_lines::Lines<return_window::Line> lines_{lvlines};  // the lines lvlines draws

@@ -84,6 +84,8 @@ Stamp stamp(const ui::Label& date, const ui::Label& time) {
     return s;
 }
 
+Stamp stamp(const rt::Date& shown_day) { return {shown_day, rt::now().time, session::current().user()}; }
+
 void dress_title(ui::Label& name, ui::Image& picture, const char* words, ui::Glyph glyph, int w, int h) {
     name.setHeight(495);
     name.setLook(kNameBar);

@@ -103,5 +103,8 @@ struct Stamp {
     std::string user;
 };
 Stamp stamp(const ui::Label& date, const ui::Label& time);
+// The same from the day the window's date label was given (kept beside
+// it, never read back from its caption) and the clock now.
+Stamp stamp(const rt::Date& shown_day);
 
 }  // namespace purchasing_windows

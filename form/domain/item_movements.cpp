@@ -60,7 +60,9 @@ When when_of(const db::Recordset& rs) {
     const db::Value d = rs.field("date"), t = rs.field("time");
     const auto date = db::stored_date(d);
     const auto time = db::stored_time(t);
-    w.time_text = time ? rt::format_time(*time) : "";
+    // a time no form reads ("25:00", "1:05 PM") is shown as stored, as a
+    // date is; an empty one (NULL) is empty
+    w.time_text = time ? rt::format_time(*time) : t.is_null() ? "" : t.raw();
     // a line without a date (NULL, as another tool leaves it) has an empty
     // date and goes before every dated line (its key empty), as does one
     // whose date is no date (shown as stored)

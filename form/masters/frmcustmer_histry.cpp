@@ -11,6 +11,7 @@
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
 #include "form/common/history_window.h"
+#include "form/common/shown_time.h"
 #include "form/domain/rights.h"
 #include "form/masters/frmCustomer_Search.h"
 #include "form/common/invoice_reprint.h"
@@ -135,8 +136,7 @@ void frmcustmer_histry::listing(bool all_dates) {
             const std::string invoice = lines["sales_invoice"].text_or();
             if (invoice == previous_invoice) continue;
             const db::Value date = lines["date"], clock = lines["time"];
-            const std::string time_text = clock.text_or();
-            const std::string time = time_text.size() > 10 ? time_text.substr(10) : time_text;
+            const std::string time = shown_time::cell(clock);
             ui::ListItem row = lvcustmer.Add(date.text_or());
             row.setSubItem(1, time);
             row.setSubItem(2, invoice);

@@ -224,7 +224,8 @@ void frmnew_item::Form_Load() {
     lvnew_item.setBackColor(kPendingColour);
 
     show_shop_name(labname);
-    labdate.setCaption(rt::short_date(rt::today()));
+    shown_day_ = rt::today();
+    labdate.setCaption(rt::short_date(shown_day_));
     labtime.setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 
     // A proposal that cannot be made is reported; the window still opens
@@ -492,11 +493,10 @@ void frmnew_item::cmdsave_Click() {
         rows.push_back({rt::trim(item->code), rt::trim(item->name), plain(item->rol), plain(item->ro),
                         rate(item->cost), rate(item->sell)});
     }
-    const auto opened = rt::parse_datetime(labdate.Caption());
-    const auto clock = rt::parse_time(labtime.Caption());
+    // the date the window shows (kept beside its label) and the clock now
     const master_posting::SaveStamp stamp{rt::trim(session::current().user()),
-                                          opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
-                                          rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
+                                          rt::format_date(shown_day_, "yyyy/mm/dd"),
+                                          rt::format_time(rt::now().time, "hh:mm:ss")};
     const auto saved = master_posting::save_items(database::conn(), rows, stamp);
 
     clear_pending();

@@ -59,6 +59,7 @@ public:
     void displysub();
 
 private:
+    rt::Date shown_day_ = rt::today();  // the day the date label was given
     void Form_Load() override;
     void layout();
     bool save_right() const;

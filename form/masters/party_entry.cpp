@@ -175,10 +175,8 @@ void PartyEntry::refresh_code() {
 }
 
 PartyEntry::Stamp PartyEntry::stamp() const {
-    const auto opened = rt::parse_datetime(parts.date->Caption());
-    const auto clock = rt::parse_time(parts.time->Caption());
-    return {session::current().user(), opened ? rt::format_date(opened->date, "yyyy/mm/dd") : "",
-            rt::format_time(clock ? *clock : rt::now().time, "hh:mm:ss")};
+    return {session::current().user(), rt::format_date(shown_day, "yyyy/mm/dd"),
+            rt::format_time(rt::now().time, "hh:mm:ss")};
 }
 
 void PartyEntry::select_last_stored() {
@@ -349,7 +347,8 @@ void PartyEntry::dress(const Face& face) {
     pending.setBackColor(ui::RGB(142, 248, 249));
 
     show_shop_name(l.title, BlankName::Shown);
-    l.date->setCaption(rt::short_date(rt::today()));
+    shown_day = rt::today();
+    l.date->setCaption(rt::short_date(shown_day));
     l.time->setCaption(rt::format_time(rt::now().time, "hh:mm:ss"));
 
     auto& pics = button_pictures();

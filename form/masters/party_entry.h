@@ -150,11 +150,12 @@ struct PartyEntry {
     // clock after another till saved.
     void refresh_code();
     database::OtherSaves other_saves;
-    // Who saves and when: the user, and the date and time the window shows
-    // (the date "yyyy/mm/dd", "" when it reads as none; the time "hh:mm:ss",
-    // now when it reads as none).
+    // Who saves and when: the user, the date the window shows ("yyyy/mm/dd",
+    // the day its date label was given, kept beside it) and the clock's time
+    // now ("hh:mm:ss").
     using Stamp = master_posting::SaveStamp;
     Stamp stamp() const;
+    rt::Date shown_day = rt::today();
     // Selects the last stored row and scrolls it into view (none: nothing).
     void select_last_stored();
     // The proposal at opening into the code box (sno / ino hold the inputs).

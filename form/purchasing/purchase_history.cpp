@@ -5,6 +5,7 @@
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "form/domain/master_rows.h"
+#include "form/common/shown_time.h"
 #include "form/common/windows.h"
 #include "platform/rt/shown.h"
 #include "platform/db/number_bounds.h"
@@ -86,11 +87,7 @@ std::optional<bool> supplier_has_address_by_name(const std::string& name) {
 
 std::string date_text(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
 
-std::string time_text(const db::Value& v) {
-    if (v.is_null()) return "";
-    const std::string t = v.text();
-    return t.size() > 10 ? t.substr(10) : t;
-}
+std::string time_text(const db::Value& v) { return shown_time::cell(v); }
 
 bool may_preview(const std::string& column) {
     const auto right = rights::newest(session::current(), "pre_print", column);

@@ -43,7 +43,8 @@ std::optional<bool> supplier_has_address_by_code(const std::string& code);
 std::optional<bool> supplier_has_address_by_name(const std::string& name);
 
 // A date or time field as the lists show it: the date in the short form,
-// the time from the eleventh character of its date-time text (" 09:15:00").
+// the time from the eleventh character of its date-time text (" 09:15:00");
+// a time no form reads as stored (shown_time).
 std::string date_text(const db::Value& v);
 std::string time_text(const db::Value& v);
 

@@ -10,8 +10,9 @@
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
 #include "form/common/date_range.h"
+#include "form/common/listed_lines.h"
+#include "form/common/report_layout.h"
 #include "form/common/permission.h"
-#include "form/domain/amounts.h"
 #include "form/domain/rights.h"
 #include "form/domain/session.h"
 #include "form/domain/shop.h"
@@ -56,22 +57,30 @@ constexpr std::size_t kFirstRows = 1000, kMoreRows = 2000;
 // stop or the totals.
 struct Shown {
     Shown(const Spec& spec, const Window& window, List l, const Filter& f)
-        : s(spec), w(window), list(l), walk(spec, l, f) {}
+        : s(spec), w(window), list(l), filter(f), walk(spec, l, f) {}
 
     void start(const std::string& number) {
         listed = true;
         if (list == List::All && s.all_sets_range_button) w.range_button->setEnabled(true);
         w.list->Clear();
+        w.listed->start(list, filter);
+        w.listed->seen(*w.list);
         if (list == List::All) w.first->setCaption(number);
     }
     void add(std::vector<std::vector<std::string>>& rows, std::size_t n) {
         if (!listed) start(first);
+        for (std::size_t i = 0; i < n; ++i) w.listed->add(walk.key(i));
         w.list->AddRows(rows.data(), n);
+        w.listed->seen(*w.list);
     }
     void end() {
         Result r = walk.finish();
         if (list == List::All && !r.any) {
-            if (s.empty_all_clears_list) w.list->Clear();
+            if (s.empty_all_clears_list) {
+                w.list->Clear();
+                w.listed->start(list, filter);
+                w.listed->seen(*w.list);
+            }
             if (s.all_sets_range_button) w.range_button->setEnabled(false);
             return;
         }
@@ -85,11 +94,59 @@ struct Shown {
     const Spec& s;
     const Window w;
     const List list;
+    const Filter filter;
     Walk walk;
     bool listed = false;
     std::string first;
 };
 }  // namespace
+
+void Listed::start(List list, const Filter& f) {
+    list_ = list;
+    filter_ = f;
+    steps_.clear();
+    last_ = 0;
+    count_ = 0;
+    revision_.reset();
+}
+
+void Listed::add(std::int64_t key) {
+    // the step from the last key, its sign in the lowest bit
+    const std::uint64_t d = std::uint64_t(key) - std::uint64_t(last_);
+    const std::uint64_t step = (d << 1) ^ (std::uint64_t(0) - (d >> 63));
+    for (std::uint64_t rest = step;; rest >>= 7) {
+        if (rest < 0x80) {
+            steps_.push_back(std::uint8_t(rest));
+            break;
+        }
+        steps_.push_back(std::uint8_t(rest & 0x7f) | 0x80);
+    }
+    last_ = key;
+    ++count_;
+}
+
+void Listed::seen(const ui::ListView& lv) { revision_ = lv.Revision(); }
+
+bool Listed::holds(const ui::ListView& lv) const {
+    return revision_ && *revision_ == lv.Revision() && std::size_t(lv.Count()) == count_;
+}
+
+std::vector<std::int64_t> Listed::keys() const {
+    std::vector<std::int64_t> out;
+    out.reserve(count_);
+    std::uint64_t key = 0, step = 0;
+    int shift = 0;
+    for (const std::uint8_t b : steps_) {
+        step |= std::uint64_t(b & 0x7f) << shift;
+        shift += 7;
+        if (b & 0x80) continue;
+        key += (step >> 1) ^ (std::uint64_t(0) - (step & 1));
+        out.push_back(std::int64_t(key));
+        step = 0;
+        shift = 0;
+    }
+    return out;
+}
 
 void show_list(const Spec& s, const Window& w, List list) {
     w.list->finish_fill();  // a list still filling ends first, as it would have
@@ -251,42 +308,34 @@ void open_window(const Window& w, const char* name, const char* code_label, cons
 namespace {
 std::string report_path(const char* name) { return std::string("D:\\tavrin\\Report\\") + name; }
 
-// The row shows a linked document (its number and date are never empty).
-bool shows_link(const Spec& s, const ui::ListItem& item) {
-    for (std::size_t c = 0; c < s.columns.size(); ++c)
-        if (s.columns[c].from == From::Link && !(c == 0 ? item.Text() : item.SubItem(int(c))).empty()) return true;
-    return false;
-}
-
-// An empty cell of the column is a figure the list could not know (a
-// stored figure no list can use or left empty, a sum that left one out): a
-// sum over the linked documents or a linked document's figure beside a
-// linked document, a document's own figure.
-bool unknown_when_empty(const Spec& s, const Column& c, const ui::ListItem& item) {
-    const bool figure = c.show == Show::Money || c.show == Show::Number || c.show == Show::Figure;
-    switch (c.from) {
-    case From::LinkSum: return shows_link(s, item);
-    case From::Link: return figure && shows_link(s, item);
-    case From::Doc: return figure;
-    case From::Party: break;
+// Writes a row into the report table for each row of the window's list:
+// the values the walk computes for its document (Walk::printed), read again
+// by the list and filter it was listed by. False, and the table is left
+// as it is, where a row's document no longer shows as the window shows it
+// (another till saved a document, a return of a listed one, meanwhile), is
+// gone, or the read stopped.
+bool print_rows(const Spec& s, const Window& w, db::Statement& insert) {
+    const std::vector<std::int64_t> keys = w.listed->keys();
+    Walk walk(s, w.listed->list(), w.listed->filter(), true);
+    std::size_t at = 0;
+    bool same = true;
+    auto rows = [&](std::vector<std::vector<std::string>>& cells, std::size_t n) {
+        for (std::size_t i = 0; i < n && same; ++i) {
+            const std::int64_t key = walk.key(i);
+            if (at == keys.size() || key < keys[at]) continue;  // a document listed since: not on the window
+            if (key > keys[at] || !listed_lines::shows(w.list->Item(int(at) + 1), cells[i])) {
+                same = false;
+                break;
+            }
+            db::Params p{std::to_string(++at)};
+            for (const std::string& v : walk.printed(i)) p.push_back(v);
+            insert.execute(p);
+        }
+    };
+    while (same && walk.read_batches(2000, rows)) {
     }
-    return false;
-}
-
-std::string print_value(const Spec& s, const ui::ListView& lv, int index, const PrintColumn& pc) {
-    ui::ListItem item = lv.Item(index);
-    std::string t = pc.list_col == 0 ? item.Text() : item.SubItem(pc.list_col);
-    const std::size_t col = std::size_t(pc.list_col);
-    // the paper says so, and its totals say they left it out
-    if (t.empty() && col < s.columns.size() && unknown_when_empty(s, s.columns[col], item))
-        return amounts::kUnknownFigure;
-    // the report table takes a figure in C form; a party's name as shown
-    const bool name = col < s.columns.size() && s.columns[col].from == From::Party;
-    if (!pc.date && !name) return rt::as_c(t);
-    if (!pc.date || t.empty()) return t;
-    auto dt = rt::parse_datetime(t);
-    if (!dt) rt::raise(rt::ErrTypeMismatch);
-    return ymd(dt->date);
+    const bool stopped = walk.finish().stopped.has_value();
+    return same && !stopped && at == keys.size();
 }
 
 }  // namespace
@@ -302,21 +351,24 @@ void print_list(const Spec& s, const Window& w) {
     else if (mode == "3") m = 3;
     else if (mode == "4") m = 4;
 
+    w.list->finish_fill();
     report::ScratchTable table(s.print_table);
     std::string cols = s.print_srno, marks = "?";
     for (const PrintColumn& pc : s.print_columns) {
         cols += std::string(", ") + pc.column;
         marks += ", ?";
     }
-    {
+    bool as_shown = w.listed->holds(*w.list);
+    if (as_shown) {
+        db::Transaction tx(database::conn());  // the rows in one go, or none
         auto insert = database::conn().prepare(std::string("INSERT INTO ") + s.print_table + " (" + cols +
                                                ") VALUES (" + marks + ")");
-        const int n = w.list->Count();
-        for (int i = 1; i <= n; ++i) {
-            db::Params p{std::to_string(i)};
-            for (const PrintColumn& pc : s.print_columns) p.push_back(print_value(s, *w.list, i, pc));
-            insert.execute(p);
-        }
+        as_shown = print_rows(s, w, insert);
+        if (as_shown) tx.commit();
+    }
+    if (!as_shown) {
+        report_layout::say_list_changed();
+        return;
     }
     if (m == 0) return;
     std::string value;

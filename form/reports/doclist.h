@@ -6,20 +6,23 @@
 // behaviour they share lives here once:
 //
 //   - the walk: six lists per member (all, number pattern, one date, date
-//     range, number range, one party), one row per document number (from
-//     its first line, however its lines lie), names and first linked
+//     range, number range, one party), one row per document (from its
+//     first line, however its lines lie; by its number, or where it has
+//     none by the columns its lines share), names and first linked
 //     documents read in the same statement (walk(), headless);
 //   - the window side of a list: mode label, range labels, list rows,
 //     totals and the range button (show_list());
 //   - date navigation: month and year steps, this month, this year (pure
 //     functions and the button handlers around them);
 //   - the number-range protocol with frmseles_invo_range (range flag);
-//   - printing the list through the member's report table, and the
-//     one-document preview of a double-click;
+//   - printing the list through the member's report table from the values
+//     the walk computes for the documents the window lists (Listed), and
+//     the one-document preview of a double-click;
 //   - the gaps of the window layouts.
 //
 // The sources, by subject: doclist_walk.h names them.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -124,6 +127,9 @@ struct Link {
     // lines, so each return counts once for each document. nullptr: every
     // linked row counts.
     const char* sums_once_by = nullptr;
+    // the rows whose `sums_once_by` is NULL (a return stored without its
+    // number) are one group where alike in these columns
+    std::span<const char* const> once_apart{};
 };
 
 // A column of the report table and the list column it takes.
@@ -146,6 +152,11 @@ struct Spec {
     // the data
     const char* table;       // sale_invoice ...
     const char* number;      // sales_invoice ...
+    // The columns alike on every line of one document another tool stored
+    // without its number (NULL): such lines alike in all of them are one
+    // document, and each document is its own row (return_sums counts a
+    // return so too).
+    std::vector<const char*> numberless_by;
     Party party;
     Link link;
     std::vector<Column> columns;  // columns[0] is the row text
@@ -205,8 +216,8 @@ struct Result {
     std::optional<rt::Error> stopped;  // the error that ended the walk; the last row may be partial
 };
 
-// Reads the list's documents, one row per document number from its first
-// line in srno order, with party names and first linked documents, and sums
+// Reads the list's documents, one row per document from its first line
+// in srno order (Spec::numberless_by for those without a number), with party names and first linked documents, and sums
 // the totals (each document once). A failure of the statement itself raises; a failure at one
 // document ends the walk there and is returned in `stopped`.
 Result walk(const Spec& spec, List list, const Filter& filter);
@@ -222,6 +233,37 @@ Result walk_rows(const Spec& spec, List list, const Filter& filter,
 std::vector<std::string> numbers(const Spec& spec);
 
 // ---- a member window ------------------------------------------------------
+
+// What a window's list shows, kept beside its rows: the list and the
+// filter it was listed by, and each row's document by its key (the srno of
+// its first line, which a document without a number has too), in the
+// list's order. A print reads those documents again by the same walk and
+// prints the values it computes for each row that shows on the window as
+// the window showed it, never a value read back from a cell.
+class Listed {
+public:
+    // A new listing: its rows follow.
+    void start(List list, const Filter& f);
+    void add(std::int64_t key);
+    // The list as it now stands shows the rows added.
+    void seen(const ui::ListView& lv);
+    // Nothing changed the list's rows since it was seen.
+    bool holds(const ui::ListView& lv) const;
+
+    List list() const { return list_; }
+    const Filter& filter() const { return filter_; }
+    std::vector<std::int64_t> keys() const;
+
+private:
+    List list_ = List::All;
+    Filter filter_{};
+    // each key as its step from the one before (the first from 0), which
+    // the srno order keeps small: seven bits a byte, the sign in the lowest
+    std::vector<std::uint8_t> steps_;
+    std::int64_t last_ = 0;
+    std::size_t count_ = 0;
+    std::optional<unsigned> revision_;
+};
 
 // The controls of a member window that the family reads and writes.
 struct Window {
@@ -244,6 +286,7 @@ struct Window {
     ui::CommandButton* print;   // cmdprint
     report::ReportEngine* cr1;  // one document
     report::ReportEngine* cr2;  // the list
+    Listed* listed;             // what the list shows
 };
 
 // Rebuilds the window's list: the mode first, then the walk; rows, range
@@ -301,6 +344,9 @@ void open_window(const Window& w, const char* name, const char* code_label, cons
 // Copies the list into the report table (Srno 1..n), previews the mode's
 // template with the shop name and the mode's formula, and empties the table
 // again, also when the run fails. A mode other than "1".."4" runs nothing.
+// Each row's values are those the walk computes for its document (Listed);
+// a list whose rows another till's documents have changed since it was
+// shown is said, and nothing is printed.
 void print_list(const Spec& spec, const Window& w);
 // The double-click: the selected document's own report; nothing without a
 // selected row, "No Permission" without the print right as it is now.

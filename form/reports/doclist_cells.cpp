@@ -2,6 +2,8 @@
 // it (a date, a time of day, a figure, a stored text or number).
 #include "form/reports/doclist_walk.h"
 
+#include "form/common/shown_time.h"
+
 #include "platform/db/number_bounds.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
@@ -19,9 +21,7 @@ std::string date_text(const db::Value& v) {
     return v.raw();
 }
 
-// A stored time of day as "hh:mm:ss" (digits, in range): the text of its
-// date and time is the text of the day every such time falls on, and the
-// stored text itself.
+// A stored time of day as "hh:mm:ss" (digits, in range).
 bool plain_time(const std::string& t) {
     auto digits = [&](std::size_t i, char most) {
         return t[i] >= '0' && t[i] <= most && t[i + 1] >= '0' && t[i + 1] <= '9';
@@ -30,38 +30,13 @@ bool plain_time(const std::string& t) {
            digits(3, '5') && digits(6, '5');
 }
 
-// The text before a time of day in its date and time text (the day a time
-// alone falls on, and a blank), kept for the short-date form it was made in.
-const std::string& time_of_day_head() {
-    static std::string form, head;
-    if (head.empty() || form != rt::short_date_format()) {
-        form = rt::short_date_format();
-        head = rt::date_time_text(*rt::parse_datetime("00:00:00"));
-        head.resize(head.size() - 8);
-    }
-    return head;
-}
-
+// A stored time of day as the lists show it (shown_time): the usual
+// stored form, read on every row of a long list, is put without reading it
+// into a time first; any other by the one reading of stored times, and a
+// text it does not read as stored.
 std::string time_text(const db::Value& v) {
-    // a list shows a time on every row: the usual stored form is put
-    // without reading it into a time first
-    if (v.kind() == db::Value::Kind::Time && plain_time(v.raw())) {
-        // (the text from the tenth character of head + time)
-        const std::string& head = time_of_day_head();
-        if (head.size() + 8 < 10) rt::raise(rt::ErrInvalidProcedureCall);
-        if (head.size() < 10) return v.raw().substr(10 - head.size());
-        std::string t(head, 10);
-        t += v.raw();
-        return t;
-    }
-    std::string t = v.raw();
-    if (v.kind() == db::Value::Kind::Time || v.kind() == db::Value::Kind::Date) {
-        t = v.text();
-    } else if (auto dt = rt::parse_datetime(v.raw())) {
-        t = rt::date_time_text(*dt);
-    }
-    if (t.size() < 10) rt::raise(rt::ErrInvalidProcedureCall);
-    return t.substr(10);
+    if (v.kind() == db::Value::Kind::Time && plain_time(v.raw())) return shown_time::clock_cell(v.raw());
+    return shown_time::cell(v);
 }
 
 std::string cell(const db::Value& v, Show show) {

@@ -22,6 +22,7 @@ const Spec& invoices() {
         .caller_code = "1",
         .table = "sale_invoice",
         .number = "sales_invoice",
+        .numberless_by = {"cu_code", "date", "time"},
         .party = {.doc_field = "cu_code", .table = "new_custem1", .key = "custem_code", .name = "newcustem"},
         // an invoice's returns: the first one's number and date, and what
         // every return of it gave back and took back, each line once
@@ -94,6 +95,7 @@ const Spec& sales_returns() {
         .caller_code = "2",
         .table = "seles_return",
         .number = "seles_return_code",
+        .numberless_by = {return_sums::kSalesReturnApart.begin(), return_sums::kSalesReturnApart.end()},
         .party = {.doc_field = "cus_code", .table = "new_custem1", .key = "custem_code", .name = "newcustem"},
         .link = {.doc_field = "Sold_code", .table = "sale_invoice", .key = "sales_invoice", .trim_in = kAll},
         .columns =
@@ -163,12 +165,14 @@ const Spec& purchases() {
         .caller_code = "3",
         .table = "purchase",
         .number = "purchse_code",
+        .numberless_by = {"suplier_code", "Date", "Time"},
         .party = {.doc_field = "suplier_code", .table = "supplier1", .key = "supplier_code",
                   .name = "supplier_name"},
         // a purchase's returns: the first one's number and date, and what
         // every return of it sent back, each return once
         .link = {.doc_field = "purchse_code", .table = "puchase_return", .key = "pur_supply", .few = true,
-                 .sums = kSupplierReturnSums, .sums_once_by = return_sums::kSupplierReturnOnceBy},
+                 .sums = kSupplierReturnSums, .sums_once_by = return_sums::kSupplierReturnOnceBy,
+                 .once_apart = return_sums::kSupplierReturnApart},
         .columns =
             {
                 {"Pur Supply", L, From::Doc, "purchse_code"},
@@ -228,6 +232,7 @@ const Spec& purchase_returns() {
         .caller_code = "4",
         .table = "puchase_return",
         .number = "puchase_return_code",
+        .numberless_by = {return_sums::kSupplierReturnApart.begin(), return_sums::kSupplierReturnApart.end()},
         .party = {.doc_field = "suppli_code", .table = "supplier1", .key = "supplier_code",
                   .name = "supplier_name", .trim_in = kAll},
         .link = {.doc_field = "pur_supply", .table = "purchase", .key = "purchse_code"},

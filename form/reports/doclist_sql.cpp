@@ -8,6 +8,7 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
+#include "form/reports/return_sums.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/stored_dates.h"
 #include "platform/rt/text.h"
@@ -59,41 +60,58 @@ bool reads_link_key(const Spec& s) {
 // One statement per list: each document's first line within the list's
 // condition (one row per document number, however its lines lie; numbers
 // compare as every code of the shop does, ignoring case, so the number's
-// index serves the grouping), with its
+// index serves the grouping; the lines another tool stored without a
+// number, one row per document they are: Spec::numberless_by), with its
 // party row and the first row of its linked document (the lowest srno of
 // their key), in srno order.
 std::string list_sql(const Spec& s, List list, db::Params& params, const Filter& f) {
     std::string cond;
     const std::string num = std::string("x.") + s.number;
+    const std::size_t own_params = params.size();
     switch (list) {
     case List::All: break;
     case List::Pattern:
-        cond = " WHERE " + num + " LIKE ? ESCAPE '\\'";
+        cond = num + " LIKE ? ESCAPE '\\'";
         params.push_back(masters::like_containing(rt::trim(f.text)));
         break;
     case List::Date: {
         const db::DayTerms days(database::conn(), s.table);
-        cond = " WHERE " + days.is("x.[date]", db::DayIs::On);
+        cond = days.is("x.[date]", db::DayIs::On);
         const db::Params day = days.day(f.from);
         params.insert(params.end(), day.begin(), day.end());
         break;
     }
     case List::DateRange: {
         const db::DayTerms days(database::conn(), s.table);
-        cond = " WHERE " + days.between("x.[date]");
+        cond = days.between("x.[date]");
         const db::Params range = days.days(f.from, f.to);
         params.insert(params.end(), range.begin(), range.end());
         break;
     }
     case List::Range:
-        cond = " WHERE " + num + " >= ? AND " + num + " <= ?";
+        cond = num + " >= ? AND " + num + " <= ?";
         params.push_back(f.first);
         params.push_back(f.last);
         break;
     case List::Party:
-        cond = std::string(" WHERE x.") + s.party.doc_field + " = ?";
+        cond = std::string("x.") + s.party.doc_field + " = ?";
         params.push_back(f.text);
         break;
+    }
+    // the documents' first lines: by number (the lines without one fall
+    // in one group there, whose first line is also the first of one of
+    // theirs), and where the list may hold lines without a number (a number
+    // pattern or range holds none), those by the columns alike on the lines
+    // of each
+    std::string docs = "SELECT MIN(x.srno) FROM " + std::string(s.table) + " x" + (cond.empty() ? "" : " WHERE " + cond) +
+                       " GROUP BY " + num;
+    if (list != List::Pattern && list != List::Range) {
+        docs += " UNION ALL SELECT MIN(x.srno) FROM " + std::string(s.table) + " x WHERE " + num + " IS NULL" +
+                (cond.empty() ? "" : " AND " + cond) + " GROUP BY ";
+        for (std::size_t i = 0; i < s.numberless_by.size(); ++i)
+            docs += std::string(i ? ", " : "") + "x.[" + s.numberless_by[i] + "]";
+        const db::Params again(params.begin() + std::ptrdiff_t(own_params), params.end());
+        params.insert(params.end(), again.begin(), again.end());
     }
     auto key_of = [&](const char* field, unsigned trim_in) {
         std::string e = std::string("d.") + field;
@@ -126,6 +144,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
         if (t.from == From::Doc) want_doc(t.field);
     std::string doc_cols;
     for (const auto& f : doc_fields) doc_cols += (doc_cols.empty() ? "d.[" : ", d.[") + f + "]";
+    doc_cols += ", d.srno AS " + key_alias();
     // the first linked row of each document, with the sums over the
     // linked rows: for a list of every document whose linked table is small
     // beside it, each key's first row and sums read once for all, in one
@@ -137,7 +156,8 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     // (the first row of a key is the first row of one of its groups), and
     // a sought sum the rows that are their group's first. The rows whose
     // `sums_once_by` is empty (NULL: a document stored without its number)
-    // are one group, as the list of those documents shows them as one.
+    // are one group where alike in `once_apart`, as the list of those
+    // documents shows each such group as one.
     std::string link_join, sum_cols;
     const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
     const std::string table = s.link.table, key = s.link.key;
@@ -148,8 +168,11 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
             sums += ", " + summed_sql(x, "k") + " AS " + sum_alias(x.name);
             sum_cols += ", g." + sum_alias(x.name) + " AS " + sum_alias(x.name);
         }
+        std::string apart;  // a return without its number: the columns alike on its lines
+        for (const char* c : s.link.once_apart)
+            apart += std::string(", CASE WHEN f.") + once + " IS NULL THEN f.[" + c + "] END";
         const std::string rows = once ? "(SELECT MIN(f.srno) AS dl_once FROM " + table + " f GROUP BY f." + key +
-                                            ", f." + once + ") o JOIN " + table + " k ON k.srno = o.dl_once"
+                                            ", f." + once + apart + ") o JOIN " + table + " k ON k.srno = o.dl_once"
                                       : table + " k";
         link_join = " LEFT JOIN (SELECT k." + key + " AS dl_lkey, MIN(k.srno) AS dl_lfirst" + sums + " FROM " + rows +
                     " GROUP BY k." + key + ") g ON g.dl_lkey = " + link_key + " LEFT JOIN " + table +
@@ -157,9 +180,10 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     } else {
         link_join = " LEFT JOIN " + table + " l ON l.srno = (SELECT MIN(k.srno) FROM " + table + " k WHERE k." + key +
                     " = " + link_key + ")";
-        const std::string first_of_group = once ? " AND k.srno = (SELECT MIN(f.srno) FROM " + table + " f WHERE f." +
-                                                      key + " = k." + key + " AND f." + once + " IS k." + once + ")"
-                                                : "";
+        const std::string first_of_group =
+            once ? " AND k.srno = (SELECT MIN(f.srno) FROM " + table + " f WHERE f." + key + " = k." + key + " AND " +
+                       return_sums::one_document("f", "k", once, s.link.once_apart) + ")"
+                 : "";
         for (const LinkSum& x : s.link.sums)
             sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + table +
                         " k WHERE k." + key + " = " + link_key + first_of_group + ") END AS " + sum_alias(x.name);
@@ -174,15 +198,13 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     const std::string party_key = key_of(s.party.doc_field, s.party.trim_in);
     if (names_apart(list))
         return "SELECT " + doc_cols + ", " + party_key + " AS " + party_code_alias() + link_cols + sum_cols +
-               " FROM " + s.table + " d" + link_join + " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table +
-               " x" + cond + " GROUP BY " + num + ") ORDER BY d.srno";
+               " FROM " + s.table + " d" + link_join + " WHERE d.srno IN (" + docs + ") ORDER BY d.srno";
     return "SELECT " + doc_cols + ", CASE WHEN p.dl_psrno IS NULL THEN '' ELSE p." + party_alias() + " END AS " +
            party_alias() + link_cols + sum_cols +
            " FROM " + s.table + " d" +
            " LEFT JOIN (SELECT q." + s.party.key + " AS dl_pkey, MIN(q.srno) AS dl_psrno, q." + s.party.name +
            " AS " + party_alias() + " FROM " + s.party.table + " q GROUP BY q." + s.party.key +
-           ") p ON p.dl_pkey = " + party_key + link_join + " WHERE d.srno IN (SELECT MIN(x.srno) FROM " + s.table +
-           " x" + cond + " GROUP BY " + num + ") ORDER BY d.srno";
+           ") p ON p.dl_pkey = " + party_key + link_join + " WHERE d.srno IN (" + docs + ") ORDER BY d.srno";
 }
 
 std::vector<std::string> numbers(const Spec& s) {

@@ -5,10 +5,12 @@
 #include "form/reports/doclist_walk.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <utility>
 
 #include "form/common/connection_and_errors.h"
+#include "form/domain/amounts.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
 #include "platform/rt/error.h"
@@ -74,9 +76,21 @@ void CountedKeys::grow() {
 
 // ---- the walk -------------------------------------------------------------
 
-Walk::Walk(const Spec& s, List list, const Filter& f)
+namespace {
+// A document's key as the statement reads it: the srno of its first line,
+// a whole number (a key no list reads is none other's: -1).
+std::int64_t document_key(const db::Value& v) {
+    std::int64_t k = 0;
+    const std::string& t = v.raw();
+    const char* begin = t.data() + (!t.empty() && t[0] == '-' ? 1 : 0);
+    if (t.empty() || std::from_chars(begin, t.data() + t.size(), k).ptr != t.data() + t.size()) return -1;
+    return begin == t.data() ? k : -k;
+}
+}  // namespace
+
+Walk::Walk(const Spec& s, List list, const Filter& f, bool printing)
     : s_(s), list_(list), rs_(open(s, list, f)),
-      parties_(names_apart(list) ? std::make_optional<PartyNames>(s) : std::nullopt) {
+      parties_(names_apart(list) ? std::make_optional<PartyNames>(s) : std::nullopt), printing_(printing) {
     sums_.resize(s.totals.size());
     added_.assign(s.totals.size(), false);
     short_.assign(s.totals.size(), false);
@@ -89,6 +103,7 @@ Walk::Walk(const Spec& s, List list, const Filter& f)
                                                 : sum_alias(field));
     };
     number_at_ = rs_.column(s.number);
+    key_at_ = rs_.column(key_alias());
     if (reads_link_key(s)) link_at_ = rs_.column(link_alias(s.link.key));
     else link_at_ = rs_.column(sum_alias(s.link.sums.front().name));
     for (const Column& col : s.columns) {
@@ -118,6 +133,8 @@ bool Walk::read_batches(std::size_t rows, const OnRows& on_rows, std::string* fi
     if (stored_.size() < kBatch) {
         stored_.resize(kBatch);
         cells_.resize(kBatch);
+        keys_.resize(kBatch);
+        if (printing_) printed_.resize(kBatch);
     }
     const std::size_t columns = rs_.column_count();
     for (std::size_t n = 0; n < rows && !rs_.eof() && !done_;) {
@@ -140,7 +157,9 @@ bool Walk::read_batches(std::size_t rows, const OnRows& on_rows, std::string* fi
             for (; filled < read; ++filled) {
                 started = false;
                 row_ = &stored_[filled];
+                keys_[filled] = document_key(field(key_at_));
                 fill(cells_[filled], started, first);
+                if (printing_) print_row(printed_[filled], cells_[filled]);
             }
         } catch (const rt::Error& e) {
             if (started) ++filled;
@@ -254,6 +273,36 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
         }
         if (col.from != From::Link) continue;
         put(c);
+    }
+}
+
+void Walk::print_row(std::vector<std::string>& out, const std::vector<std::string>& cells) {
+    out.resize(s_.print_columns.size());
+    const bool linked = !field(link_at_).is_null();
+    for (std::size_t i = 0; i < s_.print_columns.size(); ++i) {
+        const PrintColumn& pc = s_.print_columns[i];
+        const std::size_t c = std::size_t(pc.list_col);
+        const Column& col = s_.columns[c];
+        std::string& o = out[i];
+        if (pc.date) {
+            const db::Value& v = field(column_at_[c]);
+            const auto day = db::stored_date(v);
+            o = day ? ymd(*day) : v.raw();  // NULL: "" (a date no form reads as its cell shows it)
+            continue;
+        }
+        const bool figured = col.from == From::LinkSum || shows_[c] == Show::Money || shows_[c] == Show::Number ||
+                             shows_[c] == Show::Figure;
+        if (!figured) {
+            o = cells[c];
+            continue;
+        }
+        const std::optional<rt::Currency> v = col.from == From::LinkSum ? summed(column_at_[c]) : figure(column_at_[c]);
+        // a figure the list could not know says so on paper, and the
+        // paper's totals leave it out: a document's own, and a linked
+        // document's beside a linked document
+        if (v) o = v->text();
+        else if (col.from == From::Doc || linked) o = amounts::kUnknownFigure;
+        else o.clear();
     }
 }
 

@@ -42,6 +42,9 @@ inline std::string party_alias() { return "dl_pname"; }
 inline std::string party_code_alias() { return "dl_pcode"; }
 inline std::string link_alias(const std::string& field) { return "dl_l_" + field; }
 inline std::string sum_alias(const std::string& name) { return "dl_s_" + name; }
+// The document's key: the srno of its first line (a document without a
+// number has one too).
+inline std::string key_alias() { return "dl_key"; }
 
 // A list of every document reads the party names apart (PartyNames): the
 // statement gives each document's party code, not its name.
@@ -109,13 +112,22 @@ public:
     // The rows of a batch read: the first `n` of `rows`, in their order.
     using OnRows = std::function<void(std::vector<std::vector<std::string>>& rows, std::size_t n)>;
 
-    Walk(const Spec& s, List list, const Filter& f);
+    // `printing`: each row's values for its print too (printed()).
+    Walk(const Spec& s, List list, const Filter& f, bool printing = false);
 
     // Hands over up to `rows` more rows; false when the walk is at its end
     // (or stopped at a failure: the last row handed over partial).
     bool read(std::size_t rows, const OnRow& on_row, std::string* first = nullptr);
     // The same, handed over a batch of rows at a time.
     bool read_batches(std::size_t rows, const OnRows& on_rows, std::string* first = nullptr);
+    // While a batch is handed over: the key of the document of its row `i`
+    // (key_alias), and in a printing walk the row's values for the columns
+    // of its print (Spec::print_columns), as the report table takes them:
+    // a figure in C form or "unknown" (amounts::kUnknownFigure) where the
+    // list could not know it, a date "yyyy/mm/dd" (one no form reads as
+    // stored, as its cell shows it), a text as its cell shows it.
+    std::int64_t key(std::size_t i) const { return keys_[i]; }
+    const std::vector<std::string>& printed(std::size_t i) const { return printed_[i]; }
 
     // The walk's result (rows not kept): first and last numbers, the
     // totals (none when stopped).
@@ -126,6 +138,9 @@ private:
 
     // The current row's cells and its part of the totals.
     void fill(std::vector<std::string>& row, bool& started, std::string* first);
+
+    // The current row's values for its print (`cells`: its cells).
+    void print_row(std::vector<std::string>& out, const std::vector<std::string>& cells);
 
     // Adds a figure to total `t`, which says it is incomplete when the
     // figure is none the shop can use or the sum cannot hold it.
@@ -148,6 +163,8 @@ private:
     // document is listed, and not before.
     std::optional<PartyNames> parties_;
     std::size_t number_at_ = 0;
+    std::size_t key_at_ = 0;
+    const bool printing_;
     std::size_t link_at_ = 0;  // NULL when the document has no linked row
     std::vector<std::size_t> column_at_, total_at_;
     CountedKeys counted_;  // the linked rows the totals counted once
@@ -164,6 +181,8 @@ private:
     // by row (a list of every document reads every row).
     std::vector<std::vector<db::Value>> stored_;  // by row of the batch
     std::vector<std::vector<std::string>> cells_;  // by row of the batch
+    std::vector<std::int64_t> keys_;                // by row of the batch
+    std::vector<std::vector<std::string>> printed_; // by row of the batch, printing
     const std::vector<db::Value>* row_ = nullptr;  // the stored values of the row being filled
     unsigned filled_ = 0;                          // the rows filled so far
     std::vector<std::optional<rt::Currency>> figures_;  // by column of the result

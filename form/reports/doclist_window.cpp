@@ -195,6 +195,7 @@ Window ListWindow::family() {
         .print = &cmdprint,
         .cr1 = &cr1,
         .cr2 = &cr2,
+        .listed = &listed_,
     };
     for (const auto& f : figures) w.totals.push_back(f.get());
     return w;

@@ -142,6 +142,7 @@ private:
     const Spec& spec_;
     const Face& face_;
     bool print_right_ = false;
+    Listed listed_;  // what the list shows
 };
 
 }  // namespace doclist

@@ -54,15 +54,13 @@ const report_layout::PictureButton<class frmitem_trance_report> buttons[] = {
     {&frmitem_trance_report::cmdexit, "Exit", "exitb"},
 };
 
-// A list cell's date (the short date) or time as the report table takes
-// them: "yyyy/mm/dd" and 24-hour "hh:mm:ss"; "" when the cell holds none.
-std::string report_date(const std::string& cell) {
-    auto dt = rt::parse_datetime(cell);
-    return dt ? rt::format_date(dt->date, "yyyy/mm/dd") : "";
-}
-std::string report_time(const std::string& cell) {
-    auto t = rt::parse_time(cell);
-    return t ? rt::format_time(*t) : "";
+// A movement's date as the report table takes it: "yyyy/mm/dd", the day
+// its moment key names ("yyyymmddhhmmss", none where no form of a date
+// reads it); a date no form reads as the list shows it, as stored.
+std::string movement_day(const item_movements::Line& line) {
+    const std::string& key = line[item_movements::Key];
+    if (key.size() < 8) return line[item_movements::Date];
+    return key.substr(0, 4) + "/" + key.substr(4, 2) + "/" + key.substr(6, 2);
 }
 
 }  // namespace
@@ -232,6 +230,7 @@ void frmitem_trance_report::item_find() {
     lvtitm_trancection.Clear();
     unknown_ = m.unknown;
     unknown_cells_ = m.unknown_cells;
+    lines_ = m.lines;
     for (const item_movements::Line& line : m.lines) {
         ui::ListItem row = lvtitm_trancection.Add(line[0]);
         for (int c = 1; c < item_movements::ColumnCount; ++c)
@@ -299,17 +298,14 @@ void frmitem_trance_report::lvtitm_trancection_ColumnClick(int column) {
     if (!money && !qty) return;
     labtotal_c.setCaption(lvtitm_trancection.ColumnText(column));
     std::vector<std::string> cells;
-    const int n = lvtitm_trancection.Count();
-    for (int i = 1; i <= n; ++i) {
-        ui::ListItem row = lvtitm_trancection.Item(i);
-        cells.push_back(rt::as_c(col == 0 ? row.Text() : row.SubItem(col)));
-    }
+    for (const item_movements::Line& line : lines_) cells.push_back(line[std::size_t(col)]);
     labtotal_value.setCaption(rt::as_shown(money ? item_movements::money_total(cells, unknown_[col])
                                                  : item_movements::quantity_total(cells, unknown_[col])));
 }
 
-// The list as shown into Report_item_trn, the preview with the totals, and
-// the table emptied again, also when the run fails.
+// The listed movements into Report_item_trn (their values, as the list
+// computed them), the preview with the totals, and the table emptied again,
+// also when the run fails.
 void frmitem_trance_report::cmdprint_Click() {
     if (!cmdprint.Enabled() || !permitted(may_print())) return;
     report::ScratchTable scratch("Report_item_trn");
@@ -317,16 +313,17 @@ void frmitem_trance_report::cmdprint_Click() {
         "INSERT INTO Report_item_trn (srno, [Date], [time], Sales_Inv, Sales_Rtn, Pur_Sup, Pur_Rtn, Sell_Rate, "
         "Sales_Rtn_Rate, Pur_Sup_Rate, Pur_Rtn_Rate, Sell_Qty, Sales_Rtn_Qty, Pur_Sup_Qty, Pur_Rtn_Qty, "
         "Bal_SIH_Qty, Avrg_Cost, SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        lvtitm_trancection, [this](int i, ui::ListItem row) {
-            db::Params p{db::param(i), db::param(report_date(row.Text())), db::param(report_time(row.SubItem(1)))};
+        lines_.size(), [this](std::size_t i) {
+            const item_movements::Line& line = lines_[i - 1];
+            db::Params p{db::param(std::int64_t(i)), db::param(movement_day(line)),
+                         db::param(line[item_movements::Time])};
             // an empty cell stays empty in the report (no amount of 0); one
             // whose figure could not be read says "unknown"
-            const std::size_t at = std::size_t(i - 1);
             for (int s = 2; s < item_movements::ColumnCount; ++s) {
                 if (s == item_movements::Key) continue;
-                const std::string cell = row.SubItem(s);
-                const bool unknown = cell.empty() && at < unknown_cells_.size() && unknown_cells_[at][s];
-                p.push_back(unknown ? db::param(std::string(amounts::kUnknownFigure)) : report_layout::figure_cell(cell));
+                const std::string& value = line[std::size_t(s)];
+                const bool unknown = value.empty() && i - 1 < unknown_cells_.size() && unknown_cells_[i - 1][s];
+                p.push_back(unknown ? db::param(std::string(amounts::kUnknownFigure)) : report_layout::cell(value));
             }
             return p;
         });

@@ -83,8 +83,11 @@ private:
     // the columns of the listed movements that left out a figure they could
     // not read (their header totals say so)
     std::array<bool, item_movements::ColumnCount> unknown_{};
-    // for each listed row, its cells empty for a figure that could not be
-    // read, which the print says "unknown"
+    // the listed movements as values, row by row, which a header's total
+    // and the print take (never a cell read back), and for each its cells
+    // empty for a figure that could not be read, which the print says
+    // "unknown"
+    std::vector<item_movements::Line> lines_;
     std::vector<std::array<bool, item_movements::ColumnCount>> unknown_cells_;
 };
 TAVRIN_FORM(frmitem_trance_report)

@@ -375,6 +375,7 @@ void PartyReportWindow::show_rows(const std::vector<PartyRow>& rows) {
     list.Clear();
     listed_fields.clear();
     listed_flags.clear();
+    listed_rows = rows;
     for (const PartyRow& r : rows) {
         listed_fields[r.code] = {r.name, r.address, r.city, r.telephone};
         listed_flags[r.code] = db::flag(r.flag);
@@ -511,8 +512,9 @@ void PartyReportWindow::cmdsave_Click() {
     full_list();
 }
 
-// The list as shown into the report table, the preview over it, and the
-// table emptied again, also when the run fails.
+// The listed rows into the report table (their values, as the list
+// computed them), the preview over it, and the table emptied again, also
+// when the run fails.
 void PartyReportWindow::cmdprint_Click() {
     if (!cmdprint.Enabled() || !permitted(allowed("pre_print"))) return;
     const std::string table = twin.report_table;
@@ -522,13 +524,17 @@ void PartyReportWindow::cmdprint_Click() {
         cols += std::string(i ? ", " : "") + "[" + twin.report_columns[i] + "]";
         marks += i ? ", ?" : "?";
     }
-    report_layout::insert_rows("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", list,
-                               [](int i, ui::ListItem row) {
-                                   db::Params p{db::param(i), db::param(row.Text())};
-                                   // the figures (turnover, average) in C form, as the table holds figures
-                                   for (int s = 1; s <= 7; ++s)
-                                       p.push_back(db::param(s == 5 || s == 6 ? rt::as_c(row.SubItem(s)) : row.SubItem(s)));
-                                   return p;
+    report_layout::insert_rows("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")",
+                               listed_rows.size(), [this](std::size_t i) {
+                                   const PartyRow& r = listed_rows[i - 1];
+                                   // the figures (turnover, average) in C form, as the table holds
+                                   // figures, marked where they left a document out
+                                   return db::Params{
+                                       db::param(std::int64_t(i)), db::param(r.code), db::param(r.name),
+                                       db::param(r.address), db::param(r.city), db::param(r.telephone),
+                                       db::param(amounts::marked(r.turnover.text(), r.turnover_incomplete)),
+                                       db::param(amounts::marked(monthly_average(r.year_sum).text(), r.year_incomplete)),
+                                       db::param(r.last_date)};
                                });
     cr2.report_file = twin.report_file;
     cr2.formulas[0] = report::formula("fname", shop::current_shop()->name);

@@ -171,6 +171,9 @@ public:
     // lock flag (the cells are for the eye; a save is handed these).
     std::map<std::string, master_edit::PartyFields> listed_fields;
     lock_boxes::Listed listed_flags;
+    // The rows the list shows, as values in its order: what its print
+    // writes (never a cell read back).
+    std::vector<PartyRow> listed_rows;
 
     // The full list over the range (ccv / cvv).
     void full_list();

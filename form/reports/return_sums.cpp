@@ -10,20 +10,24 @@ using stored_sums::units_of;
 
 namespace {
 
-// The row `x` of `table` is its return's first for the document it returns
-// (the lines of a return stored without its number, NULL, are one return,
-// as the list of returns shows them).
-std::string first_line(const std::string& x, const char* table, const char* number, const char* link) {
-    const std::string n(number), l(link);
-    return x + ".srno = (SELECT min(f.srno) FROM " + table + " f WHERE f." + n + " IS " + x + "." + n + " AND f." + l +
-           " = " + x + "." + l + ")";
-}
-
+// The row `x` of seles_return is its return's first for the invoice it
+// returns (the lines of a return stored without its number, NULL, are one
+// return as the list of returns shows them: alike in kSalesReturnApart).
 std::string first_of_return(const std::string& x) {
-    return first_line(x, "seles_return", "seles_return_code", "Sold_code");
+    return x + ".srno = (SELECT min(f.srno) FROM seles_return f WHERE f.Sold_code = " + x + ".Sold_code AND " +
+           one_document("f", x, "seles_return_code", kSalesReturnApart) + ")";
 }
 
 }  // namespace
+
+std::string one_document(const std::string& a, const std::string& b, const char* number,
+                         std::span<const char* const> apart) {
+    const std::string n(number);
+    std::string alike;
+    for (const char* c : apart) alike += " AND " + a + ".[" + c + "] IS " + b + ".[" + c + "]";
+    return "(" + a + "." + n + " = " + b + "." + n + " OR (" + a + "." + n + " IS NULL AND " + b + "." + n +
+           " IS NULL" + alike + "))";
+}
 
 std::string refund_units(const std::string& x) {
     return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + units_of(x + ".rtn_net", db::Figure::Money) +

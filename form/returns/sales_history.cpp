@@ -1,5 +1,7 @@
 #include "form/returns/sales_history.h"
 
+#include "form/common/shown_time.h"
+
 #include "form/domain/session.h"
 #include "form/domain/rights.h"
 #include "platform/db/number_bounds.h"
@@ -26,10 +28,7 @@ std::string quantity(const db::Value& v) {
     return rt::shown_text(*f);
 }
 
-std::string time_of_day(const db::Value& v) {
-    const std::string t = v.text_or("");
-    return t.size() > 10 ? t.substr(10) : t;
-}
+std::string time_of_day(const db::Value& v) { return shown_time::cell(v); }
 
 bool may_preview(const std::string& column) {
     const auto right = rights::newest(session::current(), "pre_print", column);

@@ -19,8 +19,8 @@ std::string amount(const db::Value& v);
 // A stored quantity as plain number text ("3", "2.5"; "2,5" on a comma desktop).
 std::string quantity(const db::Value& v);
 
-// A stored time as the lists show it: its date-time text from the eleventh
-// character on.
+// A stored time as the lists show it (shown_time): its date-time text from
+// the eleventh character on; a text no form of a time reads as stored.
 std::string time_of_day(const db::Value& v);
 
 // Whether the user's newest `pre_print` row lets `column` ("se", "sr") be

@@ -11,6 +11,7 @@
 #include "form/domain/shop.h"
 #include "form/common/shop_print.h"
 #include "form/stock/frmpb.h"
+#include "form/common/listed_lines.h"
 #include "form/common/lock_boxes.h"
 #include "form/common/menu.h"
 #include "form/common/report_layout.h"
@@ -20,7 +21,9 @@
 #include "form/domain/refusal.h"
 #include "form/stock/frmitemrenge.h"
 #include "form/stock/inventory.h"
+#include "platform/rt/error.h"
 #include "platform/rt/shown.h"
+#include "platform/rt/text.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_bounds.h"
 #include "platform/report/request.h"
@@ -52,12 +55,6 @@ const ColumnDef columns[12] = {
     {"chack", ui::lvwColumnLeft, 0, 0},              {"Avrg Q. Sold PM", ui::lvwColumnCenter, 1, 320},
     {"SIH Cost Value", ui::lvwColumnRight, 1, 280},  {"ROL Qty", ui::lvwColumnCenter, 1, -60},
 };
-
-// A date cell as the report table takes it ("yyyy/mm/dd"); other text as it is.
-std::string report_date(const std::string& cell) {
-    auto dt = rt::parse_datetime(cell);
-    return dt ? rt::format_date(dt->date, "yyyy/mm/dd") : cell;
-}
 
 using report_layout::cell;
 
@@ -235,6 +232,34 @@ bool frmitem_inventry::allowed(const char* table) const { return report_layout::
 
 namespace {
 
+// The sub-items of an item's row (11 of them, their room kept), the
+// figures with the desktop's marks.
+void inventory_cells(const inventory::Row& r, std::vector<std::string>& cells) {
+    cells.resize(11);
+    cells[0].assign(r.name);
+    rt::put_shown(cells[1], r.sih);
+    rt::put_shown(cells[2], r.sell_rate);
+    rt::put_shown(cells[3], r.last_cost);
+    rt::put_shown(cells[4], r.avg_cost);
+    cells[5].assign(r.last_pur);
+    cells[6].assign(r.last_sold);
+    rt::put_shown(cells[7], r.avg_sell);
+    cells[8].assign(r.lock);
+    rt::put_shown(cells[9], r.value);
+    rt::put_shown(cells[10], r.rol);
+}
+
+// A figure of an item as its print takes it: in C form, "unknown" for one
+// no reader can use or none (the stock and its value are totalled on paper,
+// and such a total says it left it out); `unknown_when_none` false: NULL
+// for none, a stored text that is no figure as it is.
+db::Param inventory_figure(const std::string& stored, bool unknown_when_none) {
+    const auto f = db::figure(stored);
+    if (f && !rt::trim(stored).empty()) return db::param(f->text());
+    if (unknown_when_none) return db::param(std::string(amounts::kUnknownFigure));
+    return cell(stored);
+}
+
 // Fills the list from a listing; marks locked rows; writes the totals.
 struct Filler {
     class frmitem_inventry& f;
@@ -243,18 +268,7 @@ struct Filler {
         const std::optional<bool> flag = db::flag(r.lock);
         f.listed_items[r.code] = {r.name, listed::read(r.sell_rate), listed::read(r.rol)};
         f.listed_flags[r.code] = flag;
-        // the figures with the desktop's marks
-        cells[0].assign(r.name);
-        rt::put_shown(cells[1], r.sih);
-        rt::put_shown(cells[2], r.sell_rate);
-        rt::put_shown(cells[3], r.last_cost);
-        rt::put_shown(cells[4], r.avg_cost);
-        cells[5].assign(r.last_pur);
-        cells[6].assign(r.last_sold);
-        rt::put_shown(cells[7], r.avg_sell);
-        cells[8].assign(r.lock);
-        rt::put_shown(cells[9], r.value);
-        rt::put_shown(cells[10], r.rol);
+        inventory_cells(r, cells);
         ui::ListItem it = f.lvitem_i.Add(r.code, cells);
         const bool locked = flag.value_or(false);
         it.setChecked(locked);
@@ -312,6 +326,7 @@ void frmitem_inventry::cc() {
             try { show(); } catch (...) {}
         }
     } count;
+    listing = {.listed = true, .which = inventory::Listing::All};
     const auto t = inventory::build(inventory::Listing::All, "", "", "", [&](const inventory::Row& r) {
         fill.row(r);
         if (++count.done % 256 == 0) count.show();
@@ -326,6 +341,7 @@ void frmitem_inventry::cc_short() {
     Filler fill{*this};
     lvitem_i.Clear();
     clear_listed();
+    listing = {.listed = true, .which = inventory::Listing::Filter, .filter = txtitem.Text()};
     const auto t = inventory::build(inventory::Listing::Filter, txtitem.Text(), "", "",
                                     [&](const inventory::Row& r) { fill.row(r); });
     fill.totals(t);
@@ -339,6 +355,7 @@ void frmitem_inventry::item_renge() {
     Filler fill{*this};
     const std::string from = labfrange.Caption(), to = lablrange.Caption();
     inventory::Totals t;
+    listing = {.listed = true, .which = inventory::Listing::Range, .from = from, .to = to};
     try {
         t = inventory::build(inventory::Listing::Range, "", from, to, [&](const inventory::Row& r) { fill.row(r); });
     } catch (...) {
@@ -427,24 +444,53 @@ void frmitem_inventry::edit_row(ui::ListItem row) {
     txtsih.setText(edit_rol_text_);
 }
 
-// The list as shown into report_inventy_item, the preview, and the table
-// emptied again, also when the run fails.
+// The listed items into report_inventy_item, the preview, and the table
+// emptied again, also when the run fails. The items are read again as they
+// were listed, and each row's values written (never a cell read back):
+// where a row no longer shows as the window shows it (an item, a purchase
+// or a sale saved meanwhile), that is said and nothing is printed.
 void frmitem_inventry::cmdprint_Click() {
     if (!cmdprint.Enabled() || !permitted(allowed("pre_print"))) return;
     report::ScratchTable scratch("report_inventy_item");
-    report_layout::insert_rows(
-        "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
-        "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        lvitem_i, [](int i, ui::ListItem row) {
-            // the stock and its value are totalled on paper: an empty cell
-            // (unknown) prints so and leaves those totals incomplete
-            return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)),
-                              amounts::print_figure(row.SubItem(2)), report_layout::figure_cell(row.SubItem(3)),
-                              report_layout::figure_cell(row.SubItem(4)), report_layout::figure_cell(row.SubItem(5)),
-                              cell(report_date(row.SubItem(6))), cell(report_date(row.SubItem(7))), cell(row.SubItem(9)),
-                              amounts::print_figure(row.SubItem(10)), report_layout::figure_cell(row.SubItem(11))};
-        });
+    const int n = lvitem_i.Count();
+    bool as_shown = true;
+    {
+        auto& c = database::conn();
+        db::Transaction tx(c);
+        auto insert = c.prepare(
+            "INSERT INTO report_inventy_item (srno, Code, Item, [SIH Qty], [Sell Rate], [Last Cost], [Avrg Cost], "
+            "[Last Date Pur], [Last Date Sold], [Avrg Qty Sold PM], [SIH Cost Value], [ROL Qty]) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        int i = 0;
+        std::vector<std::string> cells;
+        auto print = [&](const inventory::Row& r) {
+            if (!as_shown) return;
+            inventory_cells(r, cells);
+            cells.insert(cells.begin(), r.code);
+            if (++i > n || !listed_lines::shows(lvitem_i.Item(i), cells)) {
+                as_shown = false;
+                return;
+            }
+            // (the lock flag goes under "Avrg Qty Sold PM", as the list's
+            // column of that name shows it)
+            insert.execute({db::param(i), db::param(r.code), cell(r.name), inventory_figure(r.sih, true),
+                            inventory_figure(r.sell_rate, false), inventory_figure(r.last_cost, false),
+                            inventory_figure(r.avg_cost, false), cell(r.pur_day), cell(r.sold_day), cell(r.lock),
+                            inventory_figure(r.value, true), inventory_figure(r.rol, false)});
+        };
+        try {
+            if (listing.listed) inventory::build(listing.which, listing.filter, listing.from, listing.to, print);
+        } catch (const rt::Error& e) {
+            if (e.number != rt::ErrNoCurrentRecord) throw;  // a range that holds no item now
+            as_shown = false;
+        }
+        if (i != n) as_shown = false;
+        if (as_shown) tx.commit();
+    }
+    if (!as_shown) {
+        report_layout::say_list_changed();
+        return;
+    }
     cr1.report_file = "D:\\tavrin\\Report\\inventy_item.rpt";
     cr1.formulas[0] = report::formula("fcname", shop::current_shop()->name);
     cr1.formulas[1] =

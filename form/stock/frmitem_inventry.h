@@ -6,6 +6,7 @@
 
 #include "form/common/lock_boxes.h"
 #include "form/common/report_layout.h"
+#include "form/stock/inventory.h"
 #include "form/domain/master_edit.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
@@ -66,6 +67,14 @@ public:
     // desktop's marks); a save is handed these.
     std::unordered_map<std::string, master_edit::ItemShown> listed_items;
     lock_boxes::Listed listed_flags;
+    // How the list was listed: the print reads those items again and
+    // writes their values for the rows that show as the window shows them
+    // (50,000 items are not held twice).
+    struct Listing {
+        bool listed = false;
+        inventory::Listing which = inventory::Listing::All;
+        std::string filter, from, to;
+    } listing;
 
     // Every stock item; the items whose code holds the filter text; the
     // items from labfrange to lablrange.

@@ -202,6 +202,7 @@ void frmreoder_item::show(int view) {
     if (view == 2) listed_range_ = labfrange.Text() + "   " + labto_i.Caption() + "   " + lablrange.Text();
     // the supplier's name comes from the rows listed: none, no name
     if (view == 3) txtsupply.setText("");
+    listed_rows_ = list.rows;
     for (const reorder::Row& r : list.rows) {
         ui::ListItem row = lvreoder.Add(r.cells[0]);
         for (int c = 1; c <= 9; ++c)
@@ -239,8 +240,9 @@ void frmreoder_item::supplier_search() {
     search.Show(ui::vbModal);
 }
 
-// The list as shown into Report_reoder_qty, the template of the view, and
-// the table emptied again, also when the run fails.
+// The listed rows into Report_reoder_qty (their values, as the list
+// computed them), the template of the view, and the table emptied again,
+// also when the run fails.
 void frmreoder_item::cmdprint_Click() {
     if (!cmdprint.Enabled() || !permitted(may_print())) return;
     const std::string view = labcha.Caption();
@@ -251,12 +253,11 @@ void frmreoder_item::cmdprint_Click() {
     report::ScratchTable scratch("Report_reoder_qty");
     report_layout::insert_rows("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "
                                "Last_Pur_Date, Last_Pur_Qty, Last_Pur_Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                               lvreoder, [](int i, ui::ListItem row) {
-                                   using report_layout::figure_cell;
-                                   return db::Params{db::param(i), db::param(row.Text()), cell(row.SubItem(1)),
-                                                     cell(row.SubItem(2)), figure_cell(row.SubItem(3)), cell(row.SubItem(4)),
-                                                     figure_cell(row.SubItem(5)), figure_cell(row.SubItem(6)),
-                                                     figure_cell(row.SubItem(8))};
+                               listed_rows_.size(), [this](std::size_t i) {
+                                   const std::string(&c)[10] = listed_rows_[i - 1].cells;  // figures in C form
+                                   return db::Params{db::param(std::int64_t(i)), db::param(c[0]), cell(c[1]),
+                                                     cell(c[2]), cell(c[3]), cell(c[4]), cell(c[5]), cell(c[6]),
+                                                     cell(c[8])};
                                });
     if (!file) return;
     cr2.report_file = file;

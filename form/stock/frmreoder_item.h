@@ -2,7 +2,11 @@
 // The reorder window: the items due to be ordered again with their last
 // purchase and supplier, for all items, an item-code range or one supplier,
 // and the printed list.
+#include <string>
+#include <vector>
+
 #include "form/common/report_layout.h"
+#include "form/stock/reorder.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -67,6 +71,9 @@ private:
     void cmdprint_Click();
     bool may_print() const;
     std::string listed_range_;  // the code range the range view last listed
+    // the rows the list shows, as values in its order: what the print
+    // writes (never a cell read back)
+    std::vector<reorder::Row> listed_rows_;
     report_layout::Clock clock() { return {labdate1, labdate, labtime1, labtime}; }
 };
 TAVRIN_FORM(frmreoder_item)

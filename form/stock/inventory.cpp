@@ -37,6 +37,12 @@ void put_text(std::string& out, const db::Value& v) {
     }
 }
 
+// A stored date as a report table takes it (Row::pur_day) into `out`.
+void put_day(std::string& out, const db::Value& v) {
+    if (const auto day = db::stored_date(v)) out = rt::format_date(*day, "yyyy/mm/dd");
+    else put_text(out, v);
+}
+
 // Quantity, cost and sell sums of an item's cost batches that still hold stock.
 struct BatchSums {
     rt::Currency qty, cost_sum, sell_sum;
@@ -118,7 +124,8 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
         any = true;
         const std::int64_t found = items.field(c_found).integer();
-        for (std::string* cell : {&r.sih, &r.last_cost, &r.avg_cost, &r.last_pur, &r.last_sold, &r.avg_sell, &r.value})
+        for (std::string* cell : {&r.sih, &r.last_cost, &r.avg_cost, &r.last_pur, &r.last_sold, &r.avg_sell, &r.value,
+                                  &r.pur_day, &r.sold_day})
             cell->clear();
         r.code = code;
         put_text(r.name, items.field(c_name));
@@ -135,6 +142,7 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         if (found & 2) {
             put_text(r.last_cost, items.field(c_cost));
             put_text(r.last_pur, items.field(c_pur));
+            put_day(r.pur_day, items.field(c_pur));
             cost = lenient(items.field(c_cost));
             reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
             any_value = true;
@@ -145,7 +153,10 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
             r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
         }
-        if (found & 4) put_text(r.last_sold, items.field(c_sold));
+        if (found & 4) {
+            put_text(r.last_sold, items.field(c_sold));
+            put_day(r.sold_day, items.field(c_sold));
+        }
         const int before = tally.unusable();
         const auto sih = stock_row ? db::known_figure(items.field(c_qty)) : std::nullopt;
         // (an item never bought has no cost and a value of 0; a purchase

@@ -15,6 +15,10 @@ enum class Listing { All, Filter, Range };
 
 struct Row {
     std::string code, name, sih, sell_rate, last_cost, avg_cost, last_pur, last_sold, avg_sell, lock, value, rol;
+    // the last purchase's and sale's dates as a report table takes them:
+    // "yyyy/mm/dd" by the one reading of stored dates, a date it does not
+    // read as stored (as last_pur and last_sold show it), "" for none
+    std::string pur_day, sold_day;
 };
 
 struct Totals {

@@ -101,11 +101,11 @@ std::string show(const Cell& c, const std::string& format) {
         const auto f = db::figure(text);
         return f ? rt::shown_number(*f, format) : text;
     }
-    std::optional<rt::DateTime> dt;
-    if (c.kind == Cell::Kind::Value && (c.value.kind() == db::Value::Kind::Date || c.value.kind() == db::Value::Kind::Time))
-        dt = c.value.datetime();
-    else
-        dt = rt::parse_datetime(text);
+    // a stored value by the one reading of stored dates and times (a text
+    // it does not read, "1:05 PM", "31/02/2026", as stored, as the lists
+    // show it); a formula's text as the run time reads a date
+    const std::optional<rt::DateTime> dt =
+        c.kind == Cell::Kind::Value ? db::stored_when(c.value) : rt::parse_datetime(text);
     return dt ? rt::format_date(*dt, format) : text;
 }
 

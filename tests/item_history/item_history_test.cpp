@@ -175,6 +175,40 @@ TEST_F(StockTest, HistoryListsALineWithoutADateFirst) {
     EXPECT_EQ(range.lines.size(), 2u);
 }
 
+// A time is shown by the one reading of stored times, the reports' and
+// `--check`'s: in another form it reads as the time it names ("7:05",
+// "2026/03/04 13:05"), and a text it does not read ("1:05 PM", "7:5",
+// "25:00") is shown as stored, as a date no form reads is (the history
+// showed "1:05 PM" empty while the lists showed it as 13:05).
+TEST_F(StockTest, HistoryShowsATimeByTheOneReadingAndOneItCannotReadAsStored) {
+    item("00101", "Soap", "5", "2");
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"1:05 PM", "1:05 PM"}, {"7:5", "7:5"},           {"25:00", "25:00"},
+        {"7:05", "07:05:00"},   {"2026/03/04 13:05", "13:05:00"}, {"09:15:00", "09:15:00"},
+    };
+    int day = 0;
+    for (const auto& c : cases) {
+        const std::string number = "0004" + std::to_string(++day);
+        sale(number, "00101", "1", "2024/03/0" + std::to_string(day), "09:00:00", "5");
+        write_unchecked("UPDATE sale_invoice SET [time] = '" + std::string(c.stored) + "' WHERE sales_invoice = '" +
+                        number + "'");
+    }
+    login();
+    auto& h = frmitem_histery();
+    h.labcha1.setCaption("4");
+    h.Show();
+    settle();
+    type(h.txtitem_code, "00101");
+    enter(h);
+    EXPECT_TRUE(box_texts().empty()) << box_texts().front();
+    ASSERT_EQ(h.lvitem.Count(), int(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(h.lvitem.Item(int(i) + 1).SubItem(1), cases[i].shown) << cases[i].stored;
+}
+
 TEST_F(StockTest, CoverBoxOfEachCaller) {
     item("00101", "Soap", "5", "2");
     login();

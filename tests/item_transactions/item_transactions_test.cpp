@@ -515,3 +515,40 @@ TEST_F(ItemTrans, Screens) {
 }
 
 }  // namespace
+
+// A movement's time another tool stored is printed as the list shows it,
+// by the one reading of stored times: one the reading does not read as
+// stored ("1:05 PM" went to paper as 13:05:00, the list showing it as
+// stored), one in another form as the time it names.
+TEST_F(ItemTrans, ATimeIsPrintedAsTheListShowsIt) {
+    const struct {
+        const char* stored;
+        const char* shown;  // the list's cell, the report table's value and the paper's
+    } cases[] = {{"1:05 PM", "1:05 PM"}, {"7:5", "7:5"}, {"7:05", "07:05:00"}};
+    int day = 0;
+    for (const auto& c : cases) {
+        const std::string number = "0004" + std::to_string(++day);
+        sale(number, "2024/03/1" + std::to_string(day), "09:00:00", "10", "1", "8", "6.5");
+        write_unchecked("UPDATE sale_invoice SET [time] = '" + std::string(c.stored) + "' WHERE sales_invoice = '" +
+                        number + "'");
+    }
+    database::conn().execute("CREATE TABLE seen (t)");
+    database::conn().execute("CREATE TRIGGER copy BEFORE DELETE ON Report_item_trn BEGIN INSERT INTO seen VALUES "
+                             "(OLD.[time]); END");
+    login();
+    auto& f = soap_listed();
+    ASSERT_EQ(f.lvtitm_trancection.Count(), int(std::size(cases)));
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    close_previews();
+    ASSERT_EQ(report::printed_jobs().size(), 1u) << last_box_text();
+    const std::string& paper = report::printed_jobs()[0].text;
+    const std::vector<std::string> printed = column("SELECT t FROM seen");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(f.lvtitm_trancection.Item(int(i) + 1).SubItem(1), cases[i].shown);
+        EXPECT_EQ(printed.at(i), cases[i].shown);
+        EXPECT_NE(paper.find(std::string("1") + std::to_string(i + 1) + "/03/2024  " + cases[i].shown),
+                  std::string::npos)
+            << paper;
+    }
+}

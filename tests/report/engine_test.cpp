@@ -349,6 +349,25 @@ left: total {qty} {amount:#,##0.00}
     EXPECT_TRUE(has(list, "A [1.50] [3.00]\nB [] [0.00]\nC [4.00] [0.00]\ntotal 3 3.00\n")) << list;
 }
 
+// A stored date or time in a field of a date's or a time's pattern is read
+// by the one reading of stored dates and times, as every list reads it:
+// one in another form that reading reads prints as the day or time it
+// names, a text it does not read prints as stored in the pattern's width
+// ("1:05 PM" printed as 13:05:00, "7:5" as 07:05:00, while the lists showed
+// them as stored).
+TEST_F(Engine, AStoredDateOrTimeIsReadByTheOneReadingAndOneItCannotPrintsAsStored) {
+    write_template("moments.tpl", "source sale_invoice order srno\n[detail]\nleft: [{date:dd/mm/yyyy}] [{time:hh:mm:ss}]\n");
+    write_unchecked("INSERT INTO sale_invoice (sales_invoice, item, [date], [time]) VALUES "
+                    "('1', 'A', '2024-03-20', '7:05'), ('2', 'B', '31/02/2026', '1:05 PM'), "
+                    "('3', 'C', '12/2026', '7:5'), ('4', 'D', '2024/03/20 13:05', '25:00')");
+    ReportEngine e;
+    e.report_file = "D:\\tavrin\\Report\\moments.rpt";
+    const std::string text = to_text(e.build());
+    EXPECT_TRUE(has(text, "[20/03/2024] [07:05:00]\n[31/02/2026] [1:05 PM ]\n[12/2026   ] [7:5     ]\n"
+                        "[20/03/2024] [25:00   ]\n"))
+        << text;
+}
+
 TEST_F(Engine, SheetsArePagedWithHeaderAndFooterOnEveryPage) {
     write_template("long.tpl", R"(page a4
 source sale_invoice order srno

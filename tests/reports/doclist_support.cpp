@@ -6,6 +6,18 @@
 
 namespace doclist_test {
 
+int first_column(const doclist::Spec& s, doclist::From from) {
+    for (std::size_t c = 0; c < s.columns.size(); ++c)
+        if (s.columns[c].from == from) return int(c);
+    return -1;
+}
+
+int total_of(const doclist::Spec& s, doclist::From from, bool money) {
+    for (std::size_t t = 0; t < s.totals.size(); ++t)
+        if (s.totals[t].from == from && (std::string(s.totals[t].format).empty() != money)) return int(t);
+    return -1;
+}
+
 void DocListTest::SetUp() {
     UiTest::SetUp();
     ui::set_screen_size(1366, 768);

@@ -23,6 +23,28 @@ struct Line {
     std::string extra = "0";           // tax / adjustment (on every line)
 };
 
+// The four members, each with the member its documents are linked to.
+struct WalkedMember {
+    const char* name;
+    const doclist::Spec& (*spec)();
+    const doclist::Spec& (*linked)();  // the member whose documents are linked to this one's
+    bool link_by_own_number;           // invoices and purchases: linked rows name this number
+};
+
+inline const WalkedMember kWalkedMembers[] = {
+    {"invoices", &doclist::invoices, &doclist::sales_returns, true},
+    {"sales_returns", &doclist::sales_returns, &doclist::invoices, false},
+    {"purchases", &doclist::purchases, &doclist::purchase_returns, true},
+    {"purchase_returns", &doclist::purchase_returns, &doclist::purchases, false},
+};
+
+// Index of the member's first column taken from `from` (-1 for none).
+int first_column(const doclist::Spec& s, doclist::From from);
+
+// Index of the member's total over its documents' amounts, and over its
+// linked documents' amounts and quantities.
+int total_of(const doclist::Spec& s, doclist::From from, bool money);
+
 class DocListTest : public testing_support::UiTest {
 protected:
     void SetUp() override;

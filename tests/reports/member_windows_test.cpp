@@ -165,9 +165,9 @@ TEST_P(MemberWindow, PrintsThroughTheReportTable) {
     } else {
         EXPECT_EQ(seen("Report_pur_ren", "date"), (std::vector<std::string>{"2024/03/20", "2024/03/21"}));
         EXPECT_EQ(seen("Report_pur_ren", "Pur_sub_date"), (std::vector<std::string>{"2024/02/01", "2024/02/01"}));
-        // the refund column receives the list's "Net Amt" (a column's number
-        // type keeps "50.00" as 50)
-        EXPECT_EQ(seen("Report_pur_ren", "Total_refund_Amt"), (std::vector<std::string>{"1,234.50", "50"}));
+        // the refund column receives the list's "Net Amt", as the figure
+        // the list computed, not its shown text
+        EXPECT_EQ(seen("Report_pur_ren", "Total_refund_Amt"), (std::vector<std::string>{"1234.5", "50"}));
     }
     auto* pv = dynamic_cast<report::PreviewWindow*>(c2.preview_window());
     ASSERT_NE(pv, nullptr);

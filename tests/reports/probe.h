@@ -25,6 +25,7 @@ public:
     ui::Label labname{this, "labname"};
     ui::CommandButton cmdprint{this, "cmdprint"};
     report::ReportEngine cr1, cr2;
+    doclist::Listed listed;
 
     // The family's view of this window for a member.
     doclist::Window window(const doclist::Spec& s);

@@ -11,38 +11,14 @@
 
 using namespace doclist;
 using doclist_test::DocListTest;
+using doclist_test::first_column;
+using doclist_test::kWalkedMembers;
 using doclist_test::Line;
+using doclist_test::total_of;
+using doclist_test::WalkedMember;
 using namespace testing_support;
 
 namespace {
-
-struct WalkedMember {
-    const char* name;
-    const Spec& (*spec)();
-    const Spec& (*linked)();  // the member whose documents are linked to this one's
-    bool link_by_own_number;  // invoices and purchases: linked rows name this number
-};
-
-const WalkedMember kWalkedMembers[] = {
-    {"invoices", &invoices, &sales_returns, true},
-    {"sales_returns", &sales_returns, &invoices, false},
-    {"purchases", &purchases, &purchase_returns, true},
-    {"purchase_returns", &purchase_returns, &purchases, false},
-};
-
-int first_column(const Spec& s, From from) {
-    for (std::size_t c = 0; c < s.columns.size(); ++c)
-        if (s.columns[c].from == from) return int(c);
-    return -1;
-}
-
-// Index of the member's total over its documents' amounts, and over its
-// linked documents' amounts and quantities.
-int total_of(const Spec& s, From from, bool money) {
-    for (std::size_t t = 0; t < s.totals.size(); ++t)
-        if (s.totals[t].from == from && (std::string(s.totals[t].format).empty() != money)) return int(t);
-    return -1;
-}
 
 class Walk : public DocListTest, public ::testing::WithParamInterface<WalkedMember> {
 protected:
@@ -71,17 +47,11 @@ protected:
                               " = NULL WHERE " + s().party.key + " = ?",
                               code);
     }
-    // The documents of party `code` with a time that is no time of day: a
-    // list showing it stops there.
-    void spoil_time(const std::string& code) {
-        write_unchecked(std::string("UPDATE ") + s().table + " SET [time] = 'x' WHERE " + s().party.doc_field +
-                        " = '" + code + "'");
-    }
-    // The list of the year 2024, which stops with error 5.
-    Result stopped(List l) {
-        Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
-        EXPECT_TRUE(r.stopped && r.stopped->number == rt::ErrInvalidProcedureCall) << mode_of(l);
-        return r;
+    // The documents of party `code` with their time stored as `text`, as
+    // another tool may write it.
+    void store_time(const std::string& code, const std::string& text) {
+        write_unchecked(std::string("UPDATE ") + s().table + " SET [time] = '" + text + "' WHERE " +
+                        s().party.doc_field + " = '" + code + "'");
     }
     std::vector<std::string> numbers_of(const Result& r) {
         std::vector<std::string> out;
@@ -199,10 +169,13 @@ TEST_P(Walk, APartyIsNamedByTheFirstRowOfItsCodeInEveryList) {
     }
 }
 
-// A stop far into a list (a time that is no time at the 45th of 70
-// documents) hands over every row before it and the stopped row, partial,
-// and none after it.
-TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
+// A time far into a list (the 45th of 70 documents) that no form of a time
+// reads is shown as stored, as a date no form reads is, and the list goes on
+// to its last row, its totals whole (it stopped there with "Invalid
+// procedure call" twice, the rows after it missing); a time in another form
+// the reading of stored times reads shows as the time it names, as every
+// report reads it, and no other way ("7:5" and "1:05 PM" are no time there).
+TEST_P(Walk, ATimeNoFormReadsIsShownAsStoredAndTheListGoesOn) {
     add_party(s(), "P1", "Ann");
     add_party(s(), "P2", "Cid");
     std::vector<std::string> expected;
@@ -210,14 +183,28 @@ TEST_P(Walk, AStopFarIntoAListHandsOverEveryRowUpToItAndNoneAfter) {
         char number[8];
         std::snprintf(number, sizeof number, "%05d", i);
         doc(number, "1", "L", i == 45 ? "P2" : "P1");
-        if (i <= 45) expected.push_back(number);
+        expected.push_back(number);
     }
-    spoil_time("P2");
-    for (List l : {List::All, List::DateRange}) {
-        Result r = stopped(l);
-        EXPECT_EQ(numbers_of(r), expected) << mode_of(l);
-        EXPECT_EQ(r.last, "00045") << mode_of(l);
-        EXPECT_TRUE(r.totals.empty()) << mode_of(l);
+    int time = 0;
+    while (s().columns[std::size_t(time)].show != Show::Time) ++time;
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"25:00", "25:00"},  {"7:5", "7:5"}, {"1:05 PM", "1:05 PM"}, {"x", "x"},
+        {"7:05", " 07:05:00"}, {"2026/12/05 13:05", " 13:05:00"}, {"09:15:00.5", " 09:15:00"},
+    };
+    for (const auto& c : cases) {
+        store_time("P2", c.stored);
+        for (List l : {List::All, List::DateRange}) {
+            Result r = run(l, Filter{.from = {2024, 1, 1}, .to = {2024, 12, 31}});
+            ASSERT_FALSE(r.stopped) << c.stored << " " << mode_of(l) << " " << r.stopped->description;
+            EXPECT_EQ(numbers_of(r), expected) << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.rows[44][std::size_t(time)], c.shown) << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.rows[45][std::size_t(time)], " 10:15:00") << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.last, "00070") << c.stored << " " << mode_of(l);
+            EXPECT_EQ(r.totals[total_of(s(), From::Doc, true)], "70.00") << c.stored << " " << mode_of(l);
+        }
     }
 }
 

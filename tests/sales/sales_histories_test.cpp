@@ -236,6 +236,35 @@ TEST_F(Histories, OneRowPerInvoiceWithItsReturnsSummedExactly) {
     EXPECT_TRUE(f.lvseles.Item(3).Selected());
 }
 
+// A time is shown by the one reading of stored times: one in another form
+// it reads as the time it names, a text it does not read whole as stored
+// (a day with "25:00" after it showed " 25:00", as if a time), in the
+// histories of invoices and of returns alike.
+TEST_F(Histories, ATimeIsShownByTheOneReadingAndOneItCannotReadWholeAsStored) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2026/12/05 25:00", "2026/12/05 25:00"}, {"1:05 PM", "1:05 PM"}, {"7:5", "7:5"}, {"7:05", " 07:05:00"},
+    };
+    for (const auto& c : cases) {
+        database::conn().exec("DELETE FROM sale_invoice");
+        database::conn().exec("DELETE FROM seles_return");
+        invoice("00042", "002", "2026/12/05");
+        sales_return("00001", "002", "00042", "10");
+        write_unchecked(std::string("UPDATE sale_invoice SET [time] = '") + c.stored + "'; UPDATE seles_return SET [time] = '" +
+                        c.stored + "'");
+        auto& invoices = frmseles_invoice_histry();
+        ASSERT_EQ(invoices.lvseles.Count(), 1) << c.stored;
+        EXPECT_EQ(invoices.lvseles.Item(1).SubItem(3), c.shown) << c.stored;
+        invoices.Unload();
+        auto& returns = frmseles_rtn_histry();
+        ASSERT_EQ(returns.lvseles_rtn.Count(), 1) << c.stored;
+        EXPECT_EQ(returns.lvseles_rtn.Item(1).SubItem(3), c.shown) << c.stored;
+        returns.Unload();
+    }
+}
+
 TEST_F(Histories, InvoiceNumberAndCustomerFilters) {
     invoice("00012", "002", "2026/12/02");
     invoice("00120", "003", "2026/12/03");
