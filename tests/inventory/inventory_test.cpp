@@ -739,6 +739,31 @@ TEST_F(Inventory, AStoredFigureNoWindowCanUseLeavesItsCellEmptyNotTheList) {
     EXPECT_EQ(list.amount, "60 (incomplete)");  // 4 x 6 + 4 x 9
 }
 
+// Each reorder total says "(incomplete)" when it left out a figure of its
+// own column, the others not: a lettered stock in hand leaves the stock's
+// total incomplete, and the reorder quantities, rates and amounts, all
+// known, whole (every total was marked at one unusable figure).
+TEST_F(Inventory, EachReorderTotalSaysOnlyWhatItLeftOut) {
+    item("00101", "Soap", "4", "12.5", "5");
+    item("00102", "Rice", "3", "10", "5");
+    write_unchecked("UPDATE new_item1 SET Ro_Qty = 2, Cost_rate = 6;"
+                    "UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00102'");
+    const auto list = reorder::build(reorder::View::All, "", "", "");
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.sih, "4 (incomplete)");
+    EXPECT_EQ(list.ro_qty, "4");
+    EXPECT_EQ(list.last_pur_rate, "12.00");
+    EXPECT_EQ(list.amount, "24");
+    // the rice's cost left empty: its amount and the rates' total are
+    // unknown, the reorder quantities still whole
+    write_unchecked("UPDATE new_item1 SET Cost_rate = NULL WHERE Item_code = '00102'");
+    const auto unknown_cost = reorder::build(reorder::View::All, "", "", "");
+    EXPECT_EQ(unknown_cost.rows[1].cells[8], "");
+    EXPECT_EQ(unknown_cost.last_pur_rate, "6.00 (incomplete)");
+    EXPECT_EQ(unknown_cost.amount, "12 (incomplete)");
+    EXPECT_EQ(unknown_cost.ro_qty, "4");
+}
+
 // Totals of ten digits that left out a cost no reader can use, on a
 // 1366-pixel screen: each drawn whole on its line, mark and all, in its own
 // type, the row of totals in order and inside the window.
