@@ -243,6 +243,10 @@ private:
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
+    static bool loaded(const std::string& name) {
+        const auto forms = ui::loaded_forms();
+        return std::any_of(forms.begin(), forms.end(), [&](ui::Form* f) { return f->Name() == name; });
+    }
     static void unload(const std::string& name) {
         for (ui::Form* f : ui::loaded_forms())
             if (f->Name() == name) {
@@ -279,6 +283,7 @@ void StoredTextSweep::list(const ListCase& c) {
         if (c.ask) c.ask(f);
         shown = texts_of(f);
     });
+    if (!loaded(w)) return;  // it closed itself: nothing more to press
     ui::Form& f = ui::form_by_name(w);
     auto* print = dynamic_cast<ui::CommandButton*>(f.control("cmdprint"));
     if (print && print->Visible() && print->Enabled())
