@@ -49,7 +49,7 @@ const Seen kKnownFaults[] = {
     // there, before its snapshot audit and unbalance lists.
     {"log-in", "box \"Error: 94Invalid use of Null\""},
     // The day end's stock value when the day has no snapshot: the same
-    // reader (period::balance_stock_value, form/reports/period_figures.cpp:186,
+    // reader (period::balance_stock_value, form/reports/period_figures.cpp:199,
     // through stock_snapshot::stock_value at stock_snapshot.cpp:49 and :36).
     {"frmday_end", "box \"Error: 94Invalid use of Null\""},
     // A sale reads its items' batches with Value::currency()
@@ -61,53 +61,19 @@ const Seen kKnownFaults[] = {
     // (form/domain/sales_return.cpp:28, number_of: '12abc' as 12, '25:00'
     // as 25, '31/02/2026' as 31): the base invoice's earlier returns add up
     // past what it sold, and its line is refused with that figure ("SOld Qty
-    // -12.12", form/returns/frmsell_return.cpp:405), naming no return.
+    // -12.12", form/returns/frmsell_return.cpp:404), naming no return.
     {"sales return entry", "refused without naming what it could not read: SOld Qty"},
     // An earlier supplier return whose quantity is no figure is taken for a
     // return too large to save (form/domain/posting.cpp:288, sent_before:
-    // RefusalKind::Invalid), which return_parts (:381) hands back as
+    // RefusalKind::Invalid), which return_parts (:383) hands back as
     // "past what a document holds": the purchase return window turns the
-    // quantity red without a word (frmpuchase_return.cpp:450).
+    // quantity red without a word (form/purchasing/frmpuchase_return.cpp:456).
     {"purchase return entry", "its line not taken, and nothing said"},
 
-    // The document lists.
-    //
-    // A time no form reads ('25:00', '7:5', ...) raises error 5 in the cell
-    // writer (form/reports/doclist_cells.cpp:63, time_text), which stops
-    // the walk (doclist_walk.cpp:211; thrown again by Shown::end,
-    // doclist.cpp:80): the documents after it are not listed and the totals
-    // are not written.
-    {"frmseles_invoice_report", "box \"Error: 5Invalid procedure call or argument\""},
-    {"frmseles_invoice_report", "no total says \"(incomplete)\""},
-    {"frmseles_invoice_report", "of its rows not listed"},
-    {"frmsales_return_report", "box \"Error: 5Invalid procedure call or argument\""},
-    {"frmsales_return_report", "no total says \"(incomplete)\""},
-    {"frmsales_return_report", "of its rows not listed"},
-    {"frmpuchase_report", "box \"Error: 5Invalid procedure call or argument\""},
-    {"frmpuchase_report", "no total says \"(incomplete)\""},
-    {"frmpuchase_report", "of its rows not listed"},
-    {"frmpur_rtn_report", "box \"Error: 5Invalid procedure call or argument\""},
-    {"frmpur_rtn_report", "no total says \"(incomplete)\""},
-    {"frmpur_rtn_report", "of its rows not listed"},
-    // The print parses each shown date back (form/reports/doclist.cpp:288,
-    // print_value): a date no form reads ('31/02/2026', '12/2026',
-    // '05.12.2026') raises 13, and nothing is printed.
-    {"frmseles_invoice_report print", "box \"Error: 13Type mismatch\""},
-    {"frmsales_return_report print", "box \"Error: 13Type mismatch\""},
-    {"frmpuchase_report print", "box \"Error: 13Type mismatch\""},
-    {"frmpur_rtn_report print", "box \"Error: 13Type mismatch\""},
-
-    // The period reports.
-    //
-    // Documents whose date no form reads are in no day and no total, and
-    // nothing on the report or its paper says so.
+    // The day end: its load stops at the stock value above, before it
+    // says the documents it could place in no day (on screen and on paper).
     {"frmday_end", "the documents it could not place in a day are not said"},
     {"frmday_end print", "the documents it could not place in a day are not said"},
-    {"frmhouly", "the documents it could not place in a day are not said"},
-    {"frmmonth", "the documents it could not place in a day are not said"},
-    {"frmmonth print", "the documents it could not place in a day are not said"},
-    {"frmGross_Frofit_Report", "the documents it could not place in a day are not said"},
-    {"frmGross_Frofit_Report print", "the documents it could not place in a day are not said"},
 };
 
 // What a list must show, beside no error.
@@ -373,6 +339,7 @@ void StoredTextSweep::save_until_taken(const std::string& path, ui::CommandButto
         step(path + " save", [&] { take_out(code); });
         codes.erase(std::find(codes.begin(), codes.end(), code));
     }
+    saw(path + " save", "refused after every line it named was taken out");
 }
 
 // A sale of item 00101 and of every item and non-inventory item of the odd
@@ -400,7 +367,10 @@ void StoredTextSweep::sale() {
             if (f.lvseles.Count() > lines) entered.push_back(code);
             else if (code == "00101") saw("sale entry", "its line not taken: " + testing::PrintToString(box_texts()));
         });
-    save_until_taken("sale", f.cmdsave, entered, [&](const std::string& code) { sell(code, "-1"); });
+    save_until_taken("sale", f.cmdsave, entered, [&](const std::string& code) {
+        answers({ui::Yes});  // "Do You Want To Re Enter"
+        sell(code, "-1");
+    });
     unload("frmseles");
 }
 
