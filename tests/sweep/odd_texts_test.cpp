@@ -135,6 +135,29 @@ const ListCase kLists[] = {
     {"frmsupply_search", Listed, "supplier", nullptr},
 };
 
+// The windows the sweep opens on paths of their own, and those it leaves
+// alone, each with why: a window registered nowhere here fails the sweep.
+const char* const kOtherWindows[][2] = {
+    {"FRMLOGIN", "the log-in"},
+    {"frmmen", "opened by the log-in"},
+    {"frmseles", "the sale"},
+    {"frmsell_return", "the sales return"},
+    {"frmPurchase_Supply", "the purchase"},
+    {"frmpuchase_return", "the supplier return"},
+    {"frmothe_report", "every document printed again"},
+    {"frmFRIST", "the start, before any shop row is read"},
+    {"frmlog", "a user's password"},
+    {"frmdetel_qelm", "the about box"},
+    {"frmbackup", "the backup's settings and folders"},
+    {"frmman_backup", "a backup made by hand"},
+    {"frmpermission", "the rights of the users"},
+    {"frmmoney", "the cash of a cart, what the sale's posting reads"},
+    {"frmseles_copy", "the second sale window, the sale's lookups and posting"},
+    {"frmseles_invo_range", "a range of numbers typed for a document list"},
+    {"frmitemrenge", "a range of codes typed for the inventory"},
+    {"frmpb", "the inventory's please-wait box"},
+};
+
 // The code of `codes` a refusal names as a word of its own ("The stock
 // figure of item 00236 cannot be read" names 00236); "" when none.
 std::string named(const std::string& refusal, const std::vector<std::string>& codes) {
@@ -448,6 +471,10 @@ TEST_F(StoredTextSweep, NoStoredTextRaisesAnErrorAndEveryOmissionIsSaid) {
     // column (the 400 characters in a name), nothing else
     for (const auto& [row, why] : refused())
         EXPECT_NE(why.find("CHECK constraint failed: length("), std::string::npos) << row.where() << ": " << why;
+    for (const std::string& w : ui::registered_forms())
+        EXPECT_TRUE(std::any_of(std::begin(kLists), std::end(kLists), [&](const ListCase& c) { return w == c.window; }) ||
+                    std::any_of(std::begin(kOtherWindows), std::end(kOtherWindows), [&](const auto& o) { return w == o[0]; }))
+            << w << ": a window the sweep neither opens nor leaves alone, saying why";
 
     log_in();
     for (const ListCase& c : kLists) list(c);
