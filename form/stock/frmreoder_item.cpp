@@ -5,6 +5,7 @@
 #include "form/common/permission.h"
 #include "form/common/Misc.h"
 #include "form/common/connection_and_errors.h"
+#include "form/domain/amounts.h"
 #include "form/domain/master_rows.h"
 #include "form/domain/session.h"
 #include "form/common/main_window.h"
@@ -16,6 +17,8 @@
 #include "form/stock/reorder.h"
 #include "platform/rt/shown.h"
 #include "platform/db/connection.h"
+#include "platform/db/stored_figures.h"
+#include "platform/rt/text.h"
 #include "platform/report/request.h"
 #include "platform/report/scratch.h"
 
@@ -251,13 +254,23 @@ void frmreoder_item::cmdprint_Click() {
                        : view == "3" ? "D:\\tavrin\\Report\\Reoder_item_cus.rpt"
                                      : nullptr;
     report::ScratchTable scratch("Report_reoder_qty");
+    // a figure the list could not read (a stock, quantity, rate or amount
+    // left empty, or no figure) goes to paper as unknown, and the total of
+    // amounts says it left it out; a last purchase never made stays empty
+    const auto figure = [](const std::string& computed) {
+        const std::string text = rt::trim(computed);  // empty: a figure the list could not read
+        const auto f = text.empty() ? std::nullopt : db::figure(text);
+        return db::param(f ? f->text() : std::string(amounts::kUnknownFigure));
+    };
     report_layout::insert_rows("INSERT INTO Report_reoder_qty (Srno, Item_Code, Item, Supplier, SIH_Qty, "
                                "Last_Pur_Date, Last_Pur_Qty, Last_Pur_Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                               listed_rows_.size(), [this](std::size_t i) {
-                                   const std::string(&c)[10] = listed_rows_[i - 1].cells;  // figures in C form
+                               listed_rows_.size(), [this, &figure](std::size_t i) {
+                                   const reorder::Row& r = listed_rows_[i - 1];
+                                   const std::string(&c)[10] = r.cells;  // figures in C form
                                    return db::Params{db::param(std::int64_t(i)), db::param(c[0]), cell(c[1]),
-                                                     cell(c[2]), cell(c[3]), cell(c[4]), cell(c[5]), cell(c[6]),
-                                                     cell(c[8])};
+                                                     cell(c[2]), figure(c[3]), cell(c[4]),
+                                                     r.purchased ? figure(c[5]) : db::Param(nullptr), figure(c[6]),
+                                                     figure(c[8])};
                                });
     if (!file) return;
     cr2.report_file = file;

@@ -131,7 +131,7 @@ void frmunbalance::Form_Load() {
             continue;
         }
         const db::Value stored = items.field("Qty");
-        const std::string qty = rt::as_shown(stored.text());
+        const std::string qty = rt::as_shown(stored.text_or(""));
         // Quantities are compared exactly, as decimal numbers. A figure no
         // sum can use lists the item with what is stored and no balance,
         // and the list goes on.

@@ -43,6 +43,16 @@ void put_day(std::string& out, const db::Value& v) {
     else put_text(out, v);
 }
 
+// Runs `read`, telling whether it left out a figure no window can use (or
+// a sum past what it holds): each total says "(incomplete)" for a figure
+// of its own left out, the others not.
+template <class Read>
+bool leaves_out(Read&& read) {
+    db::FigureTally tally;
+    read();
+    return tally.incomplete();
+}
+
 // Quantity, cost and sell sums of an item's cost batches that still hold stock.
 struct BatchSums {
     rt::Currency qty, cost_sum, sell_sum;
@@ -89,7 +99,6 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
                       c_lock = items.column("lock"), c_qty = items.column("st_qty"),
                       c_cost = items.column("lp_cost"), c_pur = items.column("lp_date"),
                       c_sold = items.column("ls_date"), c_found = items.column("found");
-    db::FigureTally tally;  // a figure no window can use leaves its cell empty
     Totals t;
     if (!items.eof()) t.first_code = items.field(c_code).text_or();
 
@@ -104,20 +113,18 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             BatchSums& sums = batches[masters::code_key(b.field(b_code).text_or())];
             const auto q = db::known_figure(b.field(b_qty));
             const auto cost = db::known_figure(b.field(b_cost)), sell = db::known_figure(b.field(b_sell));
-            const int before = tally.unusable();
-            if (q && cost && sell) {
-                sums.qty = db::checked_plus(sums.qty, *q);
-                sums.cost_sum = db::checked_plus(sums.cost_sum, db::checked_times(*q, *cost));
-                sums.sell_sum = db::checked_plus(sums.sell_sum, db::checked_times(*q, *sell));
-            } else {
-                db::note_unusable_figure();
-            }
-            if (tally.unusable() != before) sums.unusable = true;
+            if (!q || !cost || !sell || leaves_out([&] {
+                    sums.qty = db::checked_plus(sums.qty, *q);
+                    sums.cost_sum = db::checked_plus(sums.cost_sum, db::checked_times(*q, *cost));
+                    sums.sell_sum = db::checked_plus(sums.sell_sum, db::checked_times(*q, *sell));
+                }))
+                sums.unusable = true;
         }
     }
 
     rt::Currency reorder_items, reorder_value, stock_value;
     bool any = false, any_value = false;
+    bool items_left_out = false, value_left_out = false, stock_left_out = false;
     Row r;  // each row's, its texts' room kept for the next
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field(c_code).text_or();
@@ -132,8 +139,12 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         put_text(r.sell_rate, items.field(c_sell));
         put_text(r.rol, items.field(c_rol));
         put_text(r.lock, items.field(c_lock));
-        const rt::Currency rol = lenient(items.field(c_rol));
-        reorder_items = db::checked_plus(reorder_items, rol);
+        rt::Currency rol;
+        const bool rol_left_out = leaves_out([&] {
+            rol = lenient(items.field(c_rol));
+            reorder_items = db::checked_plus(reorder_items, rol);
+        });
+        items_left_out = items_left_out || rol_left_out;
         t.last_code = code;
         // an item without its stock row is listed with its stock unknown
         const bool stock_row = found & 1;
@@ -143,8 +154,11 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             put_text(r.last_cost, items.field(c_cost));
             put_text(r.last_pur, items.field(c_pur));
             put_day(r.pur_day, items.field(c_pur));
-            cost = lenient(items.field(c_cost));
-            reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
+            const bool cost_left_out = leaves_out([&] {
+                cost = lenient(items.field(c_cost));
+                if (!rol_left_out) reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
+            });
+            value_left_out = value_left_out || rol_left_out || cost_left_out;
             any_value = true;
         }
         if (auto b = batches.find(masters::code_key(code)); b != batches.end() && b->second.qty != rt::Currency() &&
@@ -157,16 +171,17 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             put_text(r.last_sold, items.field(c_sold));
             put_day(r.sold_day, items.field(c_sold));
         }
-        const int before = tally.unusable();
         const auto sih = stock_row ? db::known_figure(items.field(c_qty)) : std::nullopt;
         // (an item never bought has no cost and a value of 0; a purchase
         // whose cost is empty, NULL, an unknown one)
         const auto last_cost = found & 2 ? db::known_figure(items.field(c_cost)) : db::figure(r.last_cost);
-        if (!sih || !last_cost) db::note_unusable_figure();
-        const rt::Currency value = sih && last_cost ? db::checked_times(*sih, *last_cost) : rt::Currency();
-        if (tally.unusable() == before) {
+        rt::Currency value;
+        if (!sih || !last_cost || leaves_out([&] { value = db::checked_times(*sih, *last_cost); })) {
+            stock_left_out = true;
+        } else {
             r.value = rt::format_number(value, "#.00");
-            stock_value = db::checked_plus(stock_value, lenient(r.value));
+            stock_left_out = leaves_out([&] { stock_value = db::checked_plus(stock_value, lenient(r.value)); }) ||
+                             stock_left_out;
         }
         ++t.items;
         const auto locked = db::flag(r.lock);
@@ -175,9 +190,9 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         else ++t.active;
         on_row(r);
     }
-    if (any) t.reorder_items = tally.total(reorder_items.text());
-    if (any_value) t.reorder_value = tally.total(reorder_value.text());
-    if (any || which != Listing::All) t.stock_value = tally.total(stock_value.text());
+    if (any) t.reorder_items = amounts::marked(reorder_items.text(), items_left_out);
+    if (any_value) t.reorder_value = amounts::marked(reorder_value.text(), value_left_out);
+    if (any || which != Listing::All) t.stock_value = amounts::marked(stock_value.text(), stock_left_out);
     return t;
 }
 

@@ -24,6 +24,30 @@ std::string lower(std::string s) {
     return s;
 }
 
+// A stored figure as a total adds it: the figure, or 0 left out.
+struct ReadFigure {
+    rt::Currency figure;
+    bool left_out = false;
+};
+ReadFigure read_stored(const db::Value& v) {
+    db::FigureTally tally;
+    const rt::Currency figure = lenient(v);
+    return {figure, tally.incomplete()};
+}
+
+// A column's total, marked "(incomplete)" when it left out a figure of its
+// own column (a sum past what it holds too).
+struct ColumnTotal {
+    rt::Currency sum;
+    bool incomplete = false;
+    void add(const ReadFigure& r) {
+        db::FigureTally tally;
+        if (!r.left_out) sum = db::checked_plus(sum, r.figure);
+        incomplete = incomplete || r.left_out || tally.incomplete();
+    }
+    std::string shown(const std::string& figure) const { return amounts::marked(figure, incomplete); }
+};
+
 }  // namespace
 
 List build(View view, const std::string& from, const std::string& to, const std::string& supplier_code) {
@@ -44,8 +68,9 @@ List build(View view, const std::string& from, const std::string& to, const std:
                       : c.read(due + " ORDER BY n.srno");
     auto newest = c.prepare("select * from purchase where item_code = ? ORDER BY srno DESC LIMIT 1");
     List out;
-    db::FigureTally tally;  // a figure no window can use leaves its cell empty
-    rt::Currency sih, pur_qty, rate, ro_qty, amount;
+    // each total says "(incomplete)" when it left out a figure of its own
+    // column, the others not
+    ColumnTotal sih, pur_qty, rate, ro_qty, amount;
     bool any_purchase = false;
     for (; !source.eof(); source.move_next()) {
         const std::string code = source.field("Item_code").text_or();
@@ -58,16 +83,17 @@ List build(View view, const std::string& from, const std::string& to, const std:
         r.cells[3] = qty.text_or() + "     ";
         if (source.field("st_srno").is_null()) {
             r.cells[3].clear();
-            db::note_unusable_figure();
+            sih.incomplete = true;
         }
-        sih = db::checked_plus(sih, lenient(qty));
+        sih.add(read_stored(qty));
         r.cells[7] = roq.text_or() + "     ";
-        ro_qty = db::checked_plus(ro_qty, lenient(roq));
-        rt::Currency unit;
+        const ReadFigure reorder_qty = read_stored(roq);
+        ro_qty.add(reorder_qty);
+        ReadFigure unit;
         if (p.eof()) {
             const db::Value cost = source.field("Cost_rate");
             r.cells[6] = cost.text_or() + (view == View::All ? "  " : "");
-            unit = lenient(cost);
+            unit = read_stored(cost);
         } else {
             r.purchased = true;
             any_purchase = true;
@@ -76,21 +102,25 @@ List build(View view, const std::string& from, const std::string& to, const std:
             r.cells[2] = "  " + r.supplier;
             r.cells[4] = p.field("date").text_or();
             r.cells[5] = p.field("pur_qty").text_or() + "     ";
-            pur_qty = db::checked_plus(pur_qty, lenient(p.field("pur_qty")));
+            pur_qty.add(read_stored(p.field("pur_qty")));
             r.cells[6] = p.field("pur_cost").text_or() + "  ";
-            unit = lenient(p.field("pur_cost"));
+            unit = read_stored(p.field("pur_cost"));
         }
-        rate = db::checked_plus(rate, unit);
-        const int before = tally.unusable();
-        const rt::Currency product = db::checked_times(lenient(roq), unit);
-        const bool usable = tally.unusable() == before;
+        rate.add(unit);
+        // the reorder quantity at that rate: unknown where either is
+        ReadFigure product;
+        {
+            db::FigureTally tally;
+            product.figure = db::checked_times(reorder_qty.figure, unit.figure);
+            product.left_out = reorder_qty.left_out || unit.left_out || tally.incomplete();
+        }
         if (view == View::Supplier) {
-            r.cells[8] = usable ? product.text() : "";
-            amount = db::checked_plus(amount, product);
+            r.cells[8] = product.left_out ? "" : product.figure.text();
         } else {
-            r.cells[8] = usable ? rt::format_number(product, "#.00") + "   " : "";
-            amount = db::checked_plus(amount, rt::document_cents(product));
+            r.cells[8] = product.left_out ? "" : rt::format_number(product.figure, "#.00") + "   ";
+            product.figure = rt::document_cents(product.figure);
         }
+        amount.add(product);
         out.rows.push_back(std::move(r));
     }
     for (const Row& r : out.rows) {
@@ -101,11 +131,11 @@ List build(View view, const std::string& from, const std::string& to, const std:
         if (!seen) out.suppliers.push_back(name);
     }
     if (!out.rows.empty()) {
-        out.sih = tally.total(sih.text());
-        out.last_pur_qty = any_purchase ? tally.total(pur_qty.text()) : "";
-        out.last_pur_rate = tally.total(rt::format_number(rate, "#,###.00"));
-        out.ro_qty = tally.total(ro_qty.text());
-        out.amount = tally.total(amount.text());
+        out.sih = sih.shown(sih.sum.text());
+        out.last_pur_qty = any_purchase ? pur_qty.shown(pur_qty.sum.text()) : "";
+        out.last_pur_rate = rate.shown(rt::format_number(rate.sum, "#,###.00"));
+        out.ro_qty = ro_qty.shown(ro_qty.sum.text());
+        out.amount = amount.shown(amount.sum.text());
     }
     return out;
 }

@@ -739,6 +739,53 @@ TEST_F(Inventory, AStoredFigureNoWindowCanUseLeavesItsCellEmptyNotTheList) {
     EXPECT_EQ(list.amount, "60 (incomplete)");  // 4 x 6 + 4 x 9
 }
 
+// Each total under the inventory says "(incomplete)" when it left out a
+// figure of its own, the others not: a lettered stock in hand leaves the
+// stock value incomplete, and a batch's lettered cost the averages empty;
+// the reorder quantities and their value, all known, stay whole (every
+// total was marked at one unusable figure).
+TEST_F(Inventory, EachTotalSaysOnlyWhatItLeftOut) {
+    item("00101", "Soap", "4", "12.5", "5");
+    item("00102", "Rice", "3", "10", "2");
+    purchase("00001", "00101", "6", "2024/03/01");
+    purchase("00002", "00102", "7", "2024/03/02");
+    batch("00101", "4", "6", "12.5");
+    write_unchecked("UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00102';"
+                    "UPDATE stock_replas SET pur_cost = 'abc'");
+    login();
+    auto& f = shown(frmitem_inventry());
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(f.lvitem_i.Item(1).SubItem(5), "");  // no average over a cost no figure
+    EXPECT_EQ(f.labreoder_iten.Caption(), "7");
+    EXPECT_EQ(f.labreoder_value.Caption(), "44");  // 5 x 6 + 2 x 7
+    EXPECT_EQ(f.labsih_cost.Caption(), "24 (incomplete)");  // the soap's 4 x 6, the rice's left out
+}
+
+// Each reorder total says "(incomplete)" when it left out a figure of its
+// own column, the others not: a lettered stock in hand leaves the stock's
+// total incomplete, and the reorder quantities, rates and amounts, all
+// known, whole (every total was marked at one unusable figure).
+TEST_F(Inventory, EachReorderTotalSaysOnlyWhatItLeftOut) {
+    item("00101", "Soap", "4", "12.5", "5");
+    item("00102", "Rice", "3", "10", "5");
+    write_unchecked("UPDATE new_item1 SET Ro_Qty = 2, Cost_rate = 6;"
+                    "UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00102'");
+    const auto list = reorder::build(reorder::View::All, "", "", "");
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.sih, "4 (incomplete)");
+    EXPECT_EQ(list.ro_qty, "4");
+    EXPECT_EQ(list.last_pur_rate, "12.00");
+    EXPECT_EQ(list.amount, "24");
+    // the rice's cost left empty: its amount and the rates' total are
+    // unknown, the reorder quantities still whole
+    write_unchecked("UPDATE new_item1 SET Cost_rate = NULL WHERE Item_code = '00102'");
+    const auto unknown_cost = reorder::build(reorder::View::All, "", "", "");
+    EXPECT_EQ(unknown_cost.rows[1].cells[8], "");
+    EXPECT_EQ(unknown_cost.last_pur_rate, "6.00 (incomplete)");
+    EXPECT_EQ(unknown_cost.amount, "12 (incomplete)");
+    EXPECT_EQ(unknown_cost.ro_qty, "4");
+}
+
 // Totals of ten digits that left out a cost no reader can use, on a
 // 1366-pixel screen: each drawn whole on its line, mark and all, in its own
 // type, the row of totals in order and inside the window.

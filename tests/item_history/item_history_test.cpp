@@ -433,6 +433,38 @@ TEST_F(StockTest, ReorderPrint) {
     EXPECT_EQ(count("Report_reoder_qty"), 0);
 }
 
+// The print takes the rows as the list computed them: a stock in hand or a
+// rate the list could not read goes to paper as unknown (a rate left
+// empty printed as .00, a lettered stock as its letters cut short), an
+// amount it could not know too, and the total of amounts says it left it
+// out; a last purchase the item never had stays empty.
+TEST_F(StockTest, ReorderPrintSaysUnknownWhereTheListCouldNotRead) {
+    item("00101", "Soap", "5", "10", "4", "6");
+    item("00102", "Rice", "5", "10", "4", "6");
+    item("00103", "Tea", "5", "10", "4", "6");
+    write_unchecked("UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00102';"
+                    "UPDATE new_item1 SET Cost_rate = NULL WHERE Item_code = '00103'");
+    login();
+    auto& f = frmreoder_item();
+    f.Show();
+    settle();
+    ASSERT_EQ(f.lvreoder.Count(), 3);
+    click(f.cmdprint);
+    close_previews();
+    ASSERT_FALSE(report::printed_jobs().empty());
+    const std::string text = report::printed_jobs().back().text;
+    const auto line = [&text](const std::string& part) {
+        const auto at = text.find(part);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_NE(line("Rice").find("unknown"), std::string::npos) << text;  // its stock
+    EXPECT_EQ(line("Rice").find("abc"), std::string::npos) << text;
+    EXPECT_NE(line("Rice").find("24.00"), std::string::npos) << text;  // 4 x 6, known
+    EXPECT_EQ(line("Tea").find(".00"), std::string::npos) << text;     // its rate and amount unknown
+    EXPECT_NE(line("Tea").find("unknown"), std::string::npos) << text;
+    EXPECT_NE(line("Items:").find("48.00 (incomplete)"), std::string::npos) << text;
+}
+
 TEST_F(StockTest, ReorderPrintRight) {
     struct Case {
         std::string rroi;
