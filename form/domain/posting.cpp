@@ -202,7 +202,7 @@ bool another_parked(db::Connection& c, const std::string& till, const std::strin
     auto rs = read_parked(c, till);
     for (; !rs.eof(); rs.move_next()) {
         if (rs.field("purchse_code").text_or("").empty()) continue;
-        const std::int64_t srno = rs.field("srno").integer();
+        const std::int64_t srno = db::own_whole_number(rs.field("srno"));
         if (std::find(on_screen.begin(), on_screen.end(), srno) == on_screen.end()) return true;
     }
     return false;
@@ -226,7 +226,7 @@ Parked read_parked_purchase(db::Connection& c, const std::string& till) {
     p.header = {text("purchse_code"), text("suplier_code"), text("supplier_name"), text("supplier_add"), text("user"),
                 till};
     for (; !rs.eof(); rs.move_next()) {
-        p.rows.push_back(rs.field("srno").integer());
+        p.rows.push_back(db::own_whole_number(rs.field("srno")));
         p.lines.push_back({text("item_code"), text("item_name"), text("cost_code"), text("pur_qty"), text("pur_cost"),
                            text("sell_cost"), text("avg")});
     }
@@ -325,7 +325,7 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
         if (rs.eof())
             rt::raise(rt::ErrNoCurrentRecord, "Purchase " + purchase + " has no batch of item " + code, "tavrin");
         for (; !rs.eof(); rs.move_next()) {
-            const std::int64_t srno = rs.field("srno").integer();
+            const std::int64_t srno = db::own_whole_number(rs.field("srno"));
             const db::Value left = rs.field("pur_qty");
             rt::Currency held = left.is_null() ? rt::Currency() : left.currency();
             if (rt::Currency() < held) stored = sum_or_refuse(stored, held);

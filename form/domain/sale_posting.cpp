@@ -372,7 +372,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
                                  line.code);
                 for (; !rs.eof(); rs.move_next())
                     item.batches.push_back(
-                        {rs.field("srno").integer(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+                        {db::own_whole_number(rs.field("srno")), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
                 item.batches_read = true;
                 item_costs(c, line.code, item);
             }

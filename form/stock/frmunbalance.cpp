@@ -119,7 +119,7 @@ void frmunbalance::Form_Load() {
         const std::string name = items.field("New_item").text_or("");
         const db::Value held_units = items.field("held");
         const BatchSum held_sum =
-            held_units.is_null() ? batch_sum(code) : BatchSum{rt::Currency::from_raw(std::stoll(held_units.raw()))};
+            held_units.is_null() ? batch_sum(code) : BatchSum{rt::Currency::from_raw(db::own_whole_number(held_units))};
         const bool unusable = held_sum.unusable;
         const rt::Currency held = held_sum.qty;
         if (items.field("stock_row").is_null()) {

@@ -162,6 +162,18 @@ bool Value::boolean() const {
     return number() != 0;
 }
 
+std::int64_t own_whole_number(const Value& v) {
+    const std::string& t = v.raw();
+    if (v.is_null() || t.empty()) return 0;
+    std::int64_t n = 0;
+    const char* const end = t.data() + t.size();
+    const char* const begin = t[0] == '-' ? t.data() + 1 : t.data();
+    if (begin == end || *begin < '0' || *begin > '9') return 0;
+    const auto [at, fault] = std::from_chars(begin, end, n);
+    if (fault != std::errc() || at != end) return 0;
+    return t[0] == '-' ? -n : n;
+}
+
 std::optional<rt::DateTime> stored_when(const Value& v) {
     if (v.is_null()) return std::nullopt;
     return when_of(v.raw());

@@ -50,6 +50,14 @@ private:
     std::string raw_;
 };
 
+// A whole number the program's own database hands out: a row's srno (an
+// INTEGER PRIMARY KEY), a count(*), or a whole number its own statement
+// computes (a sum of figures in ten-thousandths). Read exactly from plain digits (a
+// sign allowed) that fit 64 bits; anything else (NULL, a fraction, a
+// lettered text, which SQLite never hands out for these) reads 0, which
+// names no row (the keys start at 1) and counts nothing. It never raises.
+std::int64_t own_whole_number(const Value& v);
+
 // A stored date, time of day or date and time as what it is: a value that
 // compares, sorts and is taken as a minimum or maximum in the order things
 // happened, never by the text a desktop shows ("20/11/2026" is before

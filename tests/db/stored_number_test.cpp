@@ -63,6 +63,23 @@ TEST(StoredNumber, AWholeNumberReadsAsTheGeneralReadingDoes) {
     }
 }
 
+// A whole number the program's own database hands out (an srno, a count)
+// is read exactly and never raises: what is no whole number of 64 bits
+// reads 0, which names no row and counts nothing.
+TEST(StoredNumber, AnOwnWholeNumberIsReadExactlyOrIsZero) {
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"7", 7},   {"-12", -12}, {"007", 7},   {"9223372036854775807", INT64_MAX},
+        {"", 0},    {"1.5", 0},   {"12abc", 0}, {"abc", 0},
+        {" 5", 0},  {"+5", 0},    {"-", 0},     {"9223372036854775808", 0},
+    };
+    for (const auto& [text, whole] : cases) {
+        SCOPED_TRACE(text);
+        for (const db::Value& v : {db::Value::of_text(text), db::Value::from_stored(text, db::Value::Kind::Integer)})
+            EXPECT_EQ(db::own_whole_number(v), whole);
+    }
+    EXPECT_EQ(db::own_whole_number(db::Value::null()), 0);
+}
+
 // A figure read from a stored number is the figure its text (as read) gives,
 // the number rt::Currency::parse reads in that text (the usual plain numbers
 // are read without it: the fifth decimal rounded half to even all the same).
