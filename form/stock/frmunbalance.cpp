@@ -114,8 +114,10 @@ void frmunbalance::Form_Load() {
     show_shop_name(labname);
     auto items = database::conn().read(unbalance_sql());
     for (; !items.eof(); items.move_next()) {
-        const std::string code = items.field("Item_code").text();
-        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
+        // a code as the list's read chose it (an empty or lettered one
+        // another tool stored is no stock item's)
+        const std::string code = items.field("Item_code").text_or("");
+        if (!stock_item::is_stock_code(code)) continue;
         const std::string name = items.field("New_item").text_or("");
         const db::Value held_units = items.field("held");
         const BatchSum held_sum =
