@@ -155,6 +155,8 @@ rt::DateTime Value::datetime() const {
     return *dt;
 }
 
+rt::Date Value::date() const { return datetime().date; }
+
 bool Value::boolean() const {
     if (kind_ == Kind::Null) rt::raise(rt::ErrInvalidUseOfNull);
     if (raw_ == "true" || raw_ == "True" || raw_ == "TRUE") return true;
