@@ -24,12 +24,22 @@
 # platform headers the layer still includes, each a known fault to remove
 # (that header alone passes).
 #
+# Every folder reads a stored value through its readers alone (the one
+# reader of stored figures, the postings' reading, the reading of stored
+# dates and times): its sources are compiled with
+# TAVRIN_STORED_VALUE_READERS, under which a raw reader of db::Value
+# (currency(), integer(), date(), ...) is an error naming the reader to use
+# (platform/db/value.h), and a third check fails on a number read out of a
+# value's text on one line (rt::val(v.raw()), std::stoll(v.text()):
+# cmake/check_stored_text_readers.cmake).
+#
 # The libraries do not link each other: the programs take every one of them
 # whole (each window registers itself by name and is reached by no symbol),
 # and a library named both whole and plainly on one link line is refused.
 
 set(tavrin_form_check_script ${CMAKE_CURRENT_LIST_DIR}/check_form_includes.cmake)
 set(tavrin_layer_check_script ${CMAKE_CURRENT_LIST_DIR}/check_layer_dependencies.cmake)
+set(tavrin_stored_text_check_script ${CMAKE_CURRENT_LIST_DIR}/check_stored_text_readers.cmake)
 
 function(tavrin_form_library folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN" "" "MAY_INCLUDE;PENDING;LAYER_PENDING;LINKS")
@@ -52,6 +62,10 @@ function(tavrin_form_library folder)
   set(name tavrin_form_${folder})
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
+  # a stored value is read here through its readers alone: its raw readers
+  # (value.currency(), .integer(), .date(), ...) do not compile
+  # (platform/db/value.h)
+  target_compile_definitions(${name} PRIVATE TAVRIN_STORED_VALUE_READERS)
   tavrin_sources_alone(${name} ${srcs})
 
   set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
@@ -74,6 +88,14 @@ function(tavrin_form_library folder)
     COMMENT "Checking what form/${folder} includes"
     VERBATIM)
   set(checked ${stamp})
+  set(readers_stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.readers_checked)
+  add_custom_command(OUTPUT ${readers_stamp}
+    COMMAND ${CMAKE_COMMAND} -DFORM_DIR=${PROJECT_SOURCE_DIR}/form -DFOLDER=${folder} -DSTAMP=${readers_stamp}
+            -P ${tavrin_stored_text_check_script}
+    DEPENDS ${srcs} ${headers} ${tavrin_stored_text_check_script}
+    COMMENT "Checking how form/${folder} reads stored values"
+    VERBATIM)
+  list(APPEND checked ${readers_stamp})
   if(arg_DOMAIN)
     set(layer_stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.layer_checked)
     string(REPLACE ";" "," layer_pending "${arg_LAYER_PENDING}")

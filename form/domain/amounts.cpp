@@ -7,10 +7,7 @@
 
 namespace amounts {
 
-rt::Currency lenient(const db::Value& v) {
-    if (v.kind() == db::Value::Kind::Date || v.kind() == db::Value::Kind::Time) return v.currency();
-    return db::known_figure_or_zero(v);
-}
+rt::Currency lenient(const db::Value& v) { return db::known_figure_or_zero(v); }
 
 rt::Currency lenient(const std::string& text) { return db::figure_or_zero(text); }
 

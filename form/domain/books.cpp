@@ -50,7 +50,7 @@ std::string stored(const db::Value& v) { return v.is_null() ? std::string() : v.
 
 std::int64_t newest(db::Connection& c, const char* table) {
     auto rs = c.read(std::string("select coalesce(max(srno), 0) as n from ") + table);
-    return rs.field("n").integer();
+    return db::own_whole_number(rs.field("n"));
 }
 
 // A figure x 10^4 as stored; none for one no reader can use.
@@ -282,7 +282,7 @@ void invoice_kept(db::Connection& c, const Batches& before, const std::string& n
                          "(select 1 from sales_rtn_cost t where t.sel_no = r.Sold_code "
                          "and t.sel_rtn_no = r.seles_return_code and t.item_code = r.item_code)",
                          invoice);
-        if (rs.field("n").integer() > 0) return;
+        if (db::own_whole_number(rs.field("n")) > 0) return;
     }
     if (*all != booked)
         stop(document, "it completes invoice " + invoice + ", whose returns give back " + all->text() +
@@ -296,7 +296,7 @@ Batches read(db::Connection& c, const std::vector<std::string>& codes) {
     {
         auto rs = c.read("select srno, puchase_code, item_code, pur_qty, pur_cost from stock_replas ORDER BY srno");
         for (; !rs.eof(); rs.move_next())
-            b.rows[rs.field("srno").integer()] = {stored(rs.field("puchase_code")), stored(rs.field("item_code")),
+            b.rows[db::own_whole_number(rs.field("srno"))] = {stored(rs.field("puchase_code")), stored(rs.field("item_code")),
                                                   stored(rs.field("pur_qty")), stored(rs.field("pur_cost"))};
     }
     for (const std::string& code : codes) {

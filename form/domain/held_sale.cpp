@@ -63,7 +63,7 @@ std::optional<Held> held_sale(db::Connection& c, const std::string& till, const 
     Held held;
     const auto text = [&rs](const char* field) { return rs.field(field).text_or(""); };
     for (; !rs.eof(); rs.move_next()) {
-        held.rows.push_back(rs.field("srno").integer());
+        held.rows.push_back(db::own_whole_number(rs.field("srno")));
         // every row repeats the header: the last one read gives it
         held.sale.number = text("seles_inv");
         held.sale.customer = text("code");

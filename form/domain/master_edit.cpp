@@ -160,7 +160,7 @@ void save_party_changes(db::Connection& c, named_rows::Party party, const std::v
     {
         auto first = c.read_first("SELECT srno, chack FROM " + std::string(t.table) + " ORDER BY srno");
         if (!first.eof() && db::flag(first.field("chack").text_or()) != std::optional<bool>(false)) {
-            const std::int64_t srno = first.field("srno").integer();
+            const std::int64_t srno = db::own_whole_number(first.field("srno"));
             first.close();
             c.exec("UPDATE " + std::string(t.table) + " SET chack = '0' WHERE srno = ?", srno);
         }

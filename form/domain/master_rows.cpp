@@ -108,7 +108,7 @@ std::vector<Item> stock_items(db::Connection& c) {
         item_row);
 }
 
-std::int64_t item_count(db::Connection& c) { return c.scalar("select count(*) from new_item1").integer(); }
+std::int64_t item_count(db::Connection& c) { return db::own_whole_number(c.scalar("select count(*) from new_item1")); }
 
 std::optional<StockRow> stock_by_code(db::Connection& c, const std::string& code) {
     auto rs = c.read_first(std::string(kStockColumns) + " where Item_code = ? ORDER BY srno", code);

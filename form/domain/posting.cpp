@@ -202,7 +202,7 @@ bool another_parked(db::Connection& c, const std::string& till, const std::strin
     auto rs = read_parked(c, till);
     for (; !rs.eof(); rs.move_next()) {
         if (rs.field("purchse_code").text_or("").empty()) continue;
-        const std::int64_t srno = rs.field("srno").integer();
+        const std::int64_t srno = db::own_whole_number(rs.field("srno"));
         if (std::find(on_screen.begin(), on_screen.end(), srno) == on_screen.end()) return true;
     }
     return false;
@@ -226,7 +226,7 @@ Parked read_parked_purchase(db::Connection& c, const std::string& till) {
     p.header = {text("purchse_code"), text("suplier_code"), text("supplier_name"), text("supplier_add"), text("user"),
                 till};
     for (; !rs.eof(); rs.move_next()) {
-        p.rows.push_back(rs.field("srno").integer());
+        p.rows.push_back(db::own_whole_number(rs.field("srno")));
         p.lines.push_back({text("item_code"), text("item_name"), text("cost_code"), text("pur_qty"), text("pur_cost"),
                            text("sell_cost"), text("avg")});
     }
@@ -284,8 +284,13 @@ __int128 sent_before(db::Connection& c, const std::string& code, const std::stri
     auto rs = c.read("select rtn_qty, Rtn_rate from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno",
                      code, purchase);
     for (; !rs.eof(); rs.move_next()) {
+        // what went back before decides the cents of this return's amount:
+        // a quantity that is no figure is named, never taken for a return
+        // too large to save
         const auto q = db::posting_figure(rs.field("rtn_qty"));
-        if (!q) throw refusal::SaveRefused(refusal::RefusalKind::Invalid, "The return is too large to be saved");
+        if (!q)
+            throw refusal::missing_row("A return of item " + code + " to the supplier of purchase " + purchase +
+                                       " holds a quantity that cannot be read");
         const db::Value stored = rs.field("Rtn_rate");
         const auto rate = stored.is_null() ? std::nullopt : db::posting_figure(stored);
         const auto at = rate ? rate : first_cost;
@@ -325,9 +330,14 @@ std::vector<PlannedPart> plan_parts(db::Connection& c, const std::string& code, 
         if (rs.eof())
             rt::raise(rt::ErrNoCurrentRecord, "Purchase " + purchase + " has no batch of item " + code, "tavrin");
         for (; !rs.eof(); rs.move_next()) {
-            const std::int64_t srno = rs.field("srno").integer();
-            const db::Value left = rs.field("pur_qty");
-            rt::Currency held = left.is_null() ? rt::Currency() : left.currency();
+            const std::int64_t srno = db::own_whole_number(rs.field("srno"));
+            // an empty quantity is a batch that holds nothing; one that is
+            // no figure leaves what the purchase can still send back unknown
+            const auto left = db::posting_figure(rs.field("pur_qty"));
+            if (!left)
+                throw refusal::missing_row("The quantity left in purchase " + purchase + "'s batch of item " + code +
+                                           " cannot be read");
+            rt::Currency held = *left;
             if (rt::Currency() < held) stored = sum_or_refuse(stored, held);
             if (const auto t = pending.taken.find(srno); t != pending.taken.end()) held = held - t->second;
             batches.push_back({srno, held, rs.field("pur_cost")});

@@ -40,7 +40,7 @@ SaleRecord::Booked SaleRecord::read(db::Connection& c, const std::string& invoic
                 if (n == 0) {
                     if (const auto clock = db::stored_time(rs.field("time")))
                         if (const auto day = db::stored_date(rs.field("date"))) sold = rt::DateTime{*day, *clock};
-                    first_srno = rs.field("srno").integer();
+                    first_srno = db::own_whole_number(rs.field("srno"));
                     stored_invoice_ = rs.field("sales_invoice").text_or(invoice);
                 }
                 Line l;

@@ -115,7 +115,7 @@ Currency put_home(db::Connection& c, const std::string& code, Currency units, Cu
         auto rs = c.read("select srno, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next()) {
             const auto cost = db::posting_figure(rs.field("pur_cost"));
-            if (cost && *cost == unit) candidates.push_back(rs.field("srno").integer());
+            if (cost && *cost == unit) candidates.push_back(db::own_whole_number(rs.field("srno")));
         }
     }
     Currency put;
@@ -157,7 +157,7 @@ void place(db::Connection& c, const std::string& code, Currency qty, Currency va
                              code);
             for (; !rs.eof(); rs.move_next())
                 if (const auto cost = db::posting_figure(rs.field("pur_cost")))
-                    batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
+                    batches.push_back({db::own_whole_number(rs.field("srno")), rs.field("puchase_code").text_or(""), *cost});
         }
         std::map<std::string, Currency> room;  // by purchase: what it still leaves room for
         Currency want = qty;
@@ -198,7 +198,7 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
     c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES (?, ?, ?, ?, ?)",
            name_, code, qty.text(), unit.text(), sell_rate(c, code).text());
     auto id = c.read("select last_insert_rowid() as n");
-    rows_[{stock_item::code_key(code), unit.raw()}] = id.field("n").integer();
+    rows_[{stock_item::code_key(code), unit.raw()}] = db::own_whole_number(id.field("n"));
 }
 
 std::string units_in_return_batches(db::Connection& c, const std::string& code, const std::string& purchase) {

@@ -20,7 +20,7 @@ std::optional<When> place_in_history(const db::Recordset& rs, int kind) {
     const auto day = db::stored_date(rs.field("date"));
     const auto clock = db::stored_time(rs.field("time"));
     if (!day || !clock) return std::nullopt;
-    return When{{*day, *clock}, kind, rs.field("srno").integer()};
+    return When{{*day, *clock}, kind, db::own_whole_number(rs.field("srno"))};
 }
 
 // What item `code`'s batches held just before the moment `sale`, by srno:
@@ -55,7 +55,7 @@ std::optional<std::map<std::int64_t, Held>> held_before(db::Connection& c, const
             c.read("select srno, puchase_code, pur_cost from stock_replas where item_code = ? ORDER BY srno", code);
         for (; !rs.eof(); rs.move_next())
             batches[stock_item::code_key(rs.field("puchase_code").text_or(""))].push_back(
-                {rs.field("srno").integer(), db::posting_figure(rs.field("pur_cost"))});
+                {db::own_whole_number(rs.field("srno")), db::posting_figure(rs.field("pur_cost"))});
     }
     struct Event {
         When when;

@@ -54,7 +54,7 @@ LineDraws placed_by_weights(db::Connection& c, const std::vector<StockLine>& lin
                              l.code);
             for (; !rs.eof(); rs.move_next())
                 if (const auto cost = db::posting_figure(rs.field("pur_cost")))
-                    batches.push_back({rs.field("srno").integer(), rs.field("puchase_code").text_or(""), *cost});
+                    batches.push_back({db::own_whole_number(rs.field("srno")), rs.field("puchase_code").text_or(""), *cost});
         }
         std::vector<DrawRow>& rows = out[l.line_no];
         if (fill) {

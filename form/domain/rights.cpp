@@ -11,7 +11,7 @@ std::optional<db::Value> newest(const session::Session& s, const std::string& ta
     return s.right(table, column);
 }
 
-bool nobody_has_rights() { return database::conn().scalar("select count(*) from pre_dis").val() == 0; }
+bool nobody_has_rights() { return db::own_whole_number(database::conn().scalar("select count(*) from pre_dis")) == 0; }
 
 bool settings_without_rights(const std::string& user) {
     return user == "Admin" || nobody_has_rights();

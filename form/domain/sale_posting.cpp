@@ -26,9 +26,13 @@ namespace {
 
 // An item's cost batches with stock left (as `stock_replas1` lists them),
 // oldest first, read once in a save; the save's lines take from them here.
+// Their figures as a posting reads them (an empty one 0, none where the
+// stored text is no figure): a batch that cannot be read refuses the sale
+// only where a line reaches it.
 struct Batch {
     std::int64_t srno = 0;
-    rt::Currency qty, cost;
+    std::string purchase;
+    std::optional<rt::Currency> qty, cost;
 };
 
 // What a save changes of an item: its stock in hand and its batches, read at
@@ -88,33 +92,48 @@ struct Draw {
     rt::Currency qty, cost;
 };
 
-// Takes `qty` of an item out of its cost batches, oldest first, adding to
-// the running cost (`exact`: units x unit cost in ten-thousandths squared,
-// summed wide, rounded to the cent once at the end). A batch holding no
-// more than what is still needed is emptied; the next is taken from in part
-// and ends the walk. The new remainders go into `taken` by srno; what the
-// line drew from each batch, in order, into `draws`, with the units no
-// batch held last.
-void consume_batches(std::vector<Batch>& batches, rt::Currency qty, SaleCost& cost, __int128& exact,
-                     KeyedValues& taken, std::vector<Draw>& draws) {
+// A batch's figure a line needs and cannot read: the sale is refused naming
+// the item, the purchase and the figure ("The cost of purchase 00012's
+// batch of item 00102 cannot be read"), and nothing is written.
+refusal::SaveRefused unreadable_batch(const std::string& what, const Batch& b, const std::string& code) {
+    return refusal::missing_row("The " + what + " purchase " + b.purchase + "'s batch of item " + code +
+                                " cannot be read");
+}
+
+// Takes `qty` of an item (`code`) out of its cost batches, oldest first,
+// adding to the running cost (`exact`: units x unit cost in
+// ten-thousandths squared, summed wide, rounded to the cent once at the
+// end). A batch holding no more than what is still needed is emptied; the
+// next is taken from in part and ends the walk. The new remainders go into
+// `taken` by srno; what the line drew from each batch, in order, into
+// `draws`, with the units no batch held last. A batch the walk reaches
+// while units are still wanted whose quantity left or cost cannot be read
+// refuses the sale; one past where the walk ends is not needed.
+void consume_batches(std::vector<Batch>& batches, const std::string& code, rt::Currency qty, SaleCost& cost,
+                     __int128& exact, KeyedValues& taken, std::vector<Draw>& draws) {
     rt::Currency remaining = qty;
     for (Batch& b : batches) {
-        if (!(b.qty > rt::Currency())) continue;  // emptied by an earlier line
+        if (!b.qty || !b.cost) {
+            if (!(remaining > rt::Currency())) break;  // the line is whole: not needed
+            throw unreadable_batch(b.qty ? "cost of" : "quantity left in", b, code);
+        }
+        if (!(*b.qty > rt::Currency())) continue;  // emptied by an earlier line
+        const rt::Currency held = *b.qty, unit = *b.cost;
         cost.batch_taken = true;
-        cost.last_cost = b.cost;
-        if (remaining >= b.qty) {
-            remaining -= b.qty;
-            exact += __int128(b.qty.raw()) * b.cost.raw();
-            draws.push_back({b.srno, b.qty, b.cost});
+        cost.last_cost = unit;
+        if (remaining >= held) {
+            remaining -= held;
+            exact += __int128(held.raw()) * unit.raw();
+            draws.push_back({b.srno, held, unit});
             if (cost.used_up_batch_costs_nothing) cost.last_cost = rt::Currency();
             b.qty = rt::Currency();
             taken.set(std::to_string(b.srno), b.srno, "0");
             continue;
         }
-        exact += __int128(remaining.raw()) * b.cost.raw();
-        if (remaining > rt::Currency()) draws.push_back({b.srno, remaining, b.cost});
-        b.qty = b.qty - remaining;
-        taken.set(std::to_string(b.srno), b.srno, b.qty.text());
+        exact += __int128(remaining.raw()) * unit.raw();
+        if (remaining > rt::Currency()) draws.push_back({b.srno, remaining, unit});
+        b.qty = held - remaining;
+        taken.set(std::to_string(b.srno), b.srno, b.qty->text());
         remaining = rt::Currency();
         break;
     }
@@ -146,13 +165,15 @@ void insert_draws(db::Connection& c, db::Params& values) {
 }
 
 // The average cost of the batches as read (units x cost summed, over the
-// units), or none while they hold no units or a sum cannot be held.
+// units), or none while they hold no units, a figure of them cannot be
+// read or a sum cannot be held.
 std::optional<rt::Currency> batch_average(const std::vector<Batch>& batches) {
     rt::Currency units, value;
     for (const Batch& b : batches) {
-        const auto line = rt::checked_amount(b.qty, b.cost);
+        if (!b.qty || !b.cost) return std::nullopt;
+        const auto line = rt::checked_amount(*b.qty, *b.cost);
         const auto sum_v = line ? rt::checked_sum(value, *line) : std::nullopt;
-        const auto sum_q = rt::checked_sum(units, b.qty);
+        const auto sum_q = rt::checked_sum(units, *b.qty);
         if (!sum_v || !sum_q) return std::nullopt;
         value = *sum_v;
         units = *sum_q;
@@ -368,11 +389,14 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
             // its batches as this save found them: what its lines take from,
             // and its average cost before it
             if (stock_item::is_stock_code(line.code) && item.has_stock) {
-                auto rs = c.read("select srno, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno",
-                                 line.code);
+                auto rs = c.read(
+                    "select srno, puchase_code, pur_qty, pur_cost from stock_replas1 where item_code=? ORDER BY srno",
+                    line.code);
                 for (; !rs.eof(); rs.move_next())
-                    item.batches.push_back(
-                        {rs.field("srno").integer(), rs.field("pur_qty").currency(), rs.field("pur_cost").currency()});
+                    item.batches.push_back({db::own_whole_number(rs.field("srno")),
+                                            rs.field("puchase_code").text_or(""),
+                                            db::posting_figure(rs.field("pur_qty")),
+                                            db::posting_figure(rs.field("pur_cost"))});
                 item.batches_read = true;
                 item_costs(c, line.code, item);
             }
@@ -401,7 +425,7 @@ SaleCost write_sale(db::Connection& c, const SaleDocument& d, const CashTender* 
         cost.qty += qty;
         assert(item.batches_read && "a stock line's batches are read at its item's first line");
         std::vector<Draw> draws;
-        consume_batches(item.batches, qty, cost, exact_cost, batches, draws);
+        consume_batches(item.batches, line.code, qty, cost, exact_cost, batches, draws);
         for (const Draw& dr : draws) {
             draw_rows.push_back(cost.number);
             draw_rows.push_back(line_no);

@@ -25,18 +25,6 @@ namespace {
 
 using rt::Currency;
 
-Currency number_of(const db::Value& v) {
-    if (v.is_null()) return Currency();
-    const std::string t = v.text();
-    if (t.find_first_not_of(' ') == std::string::npos) return Currency();
-    if (rt::is_numeric(t)) return v.currency();
-    return Currency::from_double(rt::val(t));
-}
-
-}  // namespace
-
-namespace {
-
 // n x a / b to the cent, half away from zero, computed wide; nothing when it
 // passes what a document holds (rt::max_amount).
 std::optional<Currency> share(Currency n, Currency a, Currency b) {
@@ -231,7 +219,8 @@ std::optional<Currency> sold_qty(db::Connection& c, const std::string& code, con
                      invoice);
     if (rs.eof()) return std::nullopt;
     Currency sum;  // every line of the item on the invoice
-    for (; !rs.eof(); rs.move_next()) sum += number_of(rs.field("sale_qty"));
+    // as the return prices the invoice: a line without a quantity sold none
+    for (; !rs.eof(); rs.move_next()) sum += stored(rs.field("sale_qty"), invoice, "a quantity");
     return sum;
 }
 
@@ -239,7 +228,17 @@ Currency returned_qty(db::Connection& c, const std::string& code, const std::str
     Currency sum;
     auto rs = c.read("select rtn_qty from seles_return where item_code = ? and Sold_code = ? ORDER BY srno", code,
                      invoice);
-    for (; !rs.eof(); rs.move_next()) sum += number_of(rs.field("rtn_qty"));
+    for (; !rs.eof(); rs.move_next()) {
+        // an empty quantity returned is unknown too: read as none returned,
+        // the invoice's goods could come back twice
+        const auto q = db::known_figure(rs.field("rtn_qty"));
+        if (!q || *q > rt::max_amount || *q < -rt::max_amount)
+            throw refusal::SaveRefused(refusal::RefusalKind::Invalid,
+                                       "A return of item " + code + " from invoice " + invoice +
+                                           " holds a quantity that is no figure the shop can use: what is left "
+                                           "to return of it cannot be told");
+        sum += *q;
+    }
     return sum;
 }
 
@@ -318,7 +317,11 @@ std::string post(db::Connection& c, const Header& h, const std::vector<Line>& li
         if (stock) {
             auto s = c.read("select Qty from stock where Item_code = ? ORDER BY srno", l.code);
             if (s.eof()) throw refusal::missing_row(refusal::no_stock_row(l.code));
-            sih = number_of(s.field("Qty"));
+            // an empty stock in hand is none, which the return's units
+            // replace; one that is no figure cannot be moved
+            const auto in_hand = db::posting_figure(s.field("Qty"));
+            if (!in_hand) throw refusal::missing_row(refusal::unreadable_stock(l.code));
+            sih = *in_hand;
         }
         // the line's share of the net: the adjustment shared by the refunds,
         // so that the lines add up to the net to the cent

@@ -43,9 +43,9 @@ std::optional<rt::Currency> shown_tax_total(const std::array<std::string, 3>& ra
 Tax read_tax(db::Connection& c) {
     auto row = row_in_force(c, layout_of<Tax>());
     if (!row) return {};
-    // any stored mode but 1, an empty one too, is "included", as every sale
-    // reads it
-    const char mode = rt::val((*row)[0]) == 1 ? '1' : '2';
+    // any stored mode but 1, an empty or lettered one too ("1abc"), is
+    // "included", as every sale reads it (shop::tax_rule)
+    const char mode = (*row)[0] == "1" ? '1' : '2';
     (*row)[0].assign(1, mode);
     return Kind<Tax>::from(*row);
 }

@@ -195,7 +195,7 @@ long long save_rights(db::Connection& c, const std::string& by, const Rights& wa
     }
     // the save number is taken here, so two tills never share one
     const db::Value last = c.scalar("select max(Srno) from pre_dis");
-    const long long srno = (last.is_null() ? 0 : static_cast<long long>(rt::val(last.raw()))) + 1;
+    const long long srno = db::own_whole_number(last) + 1;  // none yet: 1
     for (const RightsTable& t : kRightsTables) insert_rights(c, t, srno, merged);
     tx.commit();
     return srno;

@@ -132,7 +132,7 @@ std::optional<std::int64_t> read_settings_version(db::Connection& c) {
     const db::Value v = rs.field(std::size_t(0));
     rs.move_next();
     if (v.is_null()) return std::nullopt;
-    return v.integer();
+    return db::own_whole_number(v);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "form/domain/stock_snapshot.h"
 
+#include <cmath>
+
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
@@ -13,42 +15,83 @@
 namespace stock_snapshot {
 
 namespace {
-struct StockTotals {
-    rt::Currency qty, cost, sell, value, exact_value;
+// A total of the stock rows: the figures it could read, summed exactly, and
+// whether it holds every row's. A figure no total can use (empty, NULL, as
+// another tool may leave it; lettered by a hand edit; past what a figure
+// holds) is left out, and so is a sum that would pass what a figure holds.
+struct StockTotal {
+    rt::Currency sum;
+    bool whole = true;
+    void add(std::optional<rt::Currency> figure) {
+        if (!figure) {
+            whole = false;
+            return;
+        }
+        try {
+            sum = sum + *figure;
+        } catch (const rt::Error& e) {
+            if (e.number != rt::ErrOverflow) throw;
+            whole = false;
+        }
+    }
+    // What the snapshot stores: the total, or nothing (unknown) where it
+    // left a figure out or its column cannot hold it.
+    db::Param stored(db::Figure kind) const {
+        if (!whole || std::abs(sum.to_double()) >= db::figure_bound(kind)) return db::Param();
+        return sum.text();
+    }
 };
-// Quantities and prices are summed exactly; the stock value adds each row's
-// quantity times cost and rounds the running total to a whole number (halves
-// to even) at every row, as the snapshot stores it; `exact_value` is the same
-// sum unrounded. Nothing when the stock view has no row. A figure no
-// sum can use (a row stored before the database checked its figures) is
-// left out of the sums rather than stopping the log-in.
-// A NULL still raises error 94, as it always did.
-rt::Currency read(const db::Value& v) {
-    if (v.is_null()) return v.currency();
-    return db::known_figure_or_zero(v);
+
+// The quantities and prices summed; the stock value adds each row's
+// quantity times cost and rounds the running total to a whole number
+// (halves to even) at every row, as the snapshot stores it; `exact_value`
+// is the same sum unrounded. Nothing when the stock view has no row.
+struct StockTotals {
+    StockTotal qty, cost, sell, value, exact_value;
+};
+
+std::optional<rt::Currency> stock_product(std::optional<rt::Currency> a, std::optional<rt::Currency> b) {
+    if (!a || !b) return std::nullopt;
+    try {
+        return *a * *b;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        return std::nullopt;
+    }
 }
+
 std::optional<StockTotals> stock_totals() {
     // only the three columns summed: the stock view has a row per item
     auto stock = database::conn().read("select qty, cost_price, sell_price from stock");
     if (stock.eof()) return std::nullopt;
     StockTotals t;
     for (; !stock.eof(); stock.move_next()) {
-        const rt::Currency qty = read(stock.field("qty"));
-        const rt::Currency cost = read(stock.field("cost_price"));
-        t.qty = db::checked_plus(t.qty, qty);
-        t.cost = db::checked_plus(t.cost, cost);
-        t.sell = db::checked_plus(t.sell, read(stock.field("sell_price")));
-        t.value = rt::stored_whole(db::checked_plus(t.value, db::checked_times(qty, cost)));
-        t.exact_value = db::checked_plus(t.exact_value, db::checked_times(qty, cost));
+        const auto qty = db::known_figure(stock.field("qty"));
+        const auto cost = db::known_figure(stock.field("cost_price"));
+        const auto line = stock_product(qty, cost);
+        t.qty.add(qty);
+        t.cost.add(cost);
+        t.sell.add(db::known_figure(stock.field("sell_price")));
+        t.value.add(line);
+        try {
+            t.value.sum = rt::stored_whole(t.value.sum);
+        } catch (const rt::Error& e) {
+            if (e.number != rt::ErrOverflow) throw;
+            t.value.whole = false;
+        }
+        t.exact_value.add(line);
     }
     return t;
 }
 }  // namespace
 
+// The figures it could read; a row left out is noted in the innermost
+// db::FigureTally (the report's, which says "(incomplete)").
 std::optional<rt::Currency> stock_value() {
     auto t = stock_totals();
     if (!t) return std::nullopt;
-    return t->exact_value;
+    if (!t->exact_value.whole) db::note_unusable_figure();
+    return t->exact_value.sum;
 }
 
 namespace {
@@ -66,20 +109,12 @@ bool have_yesterday(db::Connection& c, const rt::DateTime& now) {
 
 }  // namespace
 
-// Every log-in after the first of the day reads no more than the stock rows
-// with a figure missing: the totals are summed only when they are written.
+// Every log-in after the first of the day reads one row: the totals are
+// summed only when they are written.
 void stock_snapshot() {
     const rt::DateTime now = rt::now();
     auto& c = database::conn();
-    if (have_yesterday(c, now)) {
-        // a stock row without a quantity or price is still told at every
-        // log-in (error 94), as the sums tell it
-        auto missing = c.read(
-            "select qty, cost_price, sell_price from stock where qty IS NULL OR cost_price IS NULL OR sell_price IS NULL");
-        if (!missing.eof())
-            for (const char* col : {"qty", "cost_price", "sell_price"}) read(missing.field(col));
-        return;
-    }
+    if (have_yesterday(c, now)) return;
     db::Transaction tx(c);
     // the turn first: another till logging in at the same moment has
     // recorded the day by now, or records it after this one
@@ -93,11 +128,16 @@ void stock_snapshot() {
         tx.commit();
         return;
     }
-    const rt::Currency q = totals->qty, cost = totals->cost, s = totals->sell, v = totals->value;
+    // a total that left a stock row's figure out is stored empty: the
+    // day end, the month end and the audit window show it unknown, and
+    // `tavrin-setup --check` names both the day's value and the stock row
+    using db::Figure;
     try {
-        c.exec("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
-               "VALUES (?, ?, ?, ?, ?, ?)",
-               yesterday_of(now), rt::format_time(now.time, "hh:mm:ss"), q.text(), cost.text(), s.text(), v.text());
+        c.execute("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+                  "VALUES (?, ?, ?, ?, ?, ?)",
+                  {yesterday_of(now), rt::format_time(now.time, "hh:mm:ss"), totals->qty.stored(Figure::Quantity),
+                   totals->cost.stored(Figure::Money), totals->sell.stored(Figure::Money),
+                   totals->value.stored(Figure::Money)});
     } catch (const rt::Error& e) {
         // totals past what the snapshot holds: no snapshot that day (the
         // transaction is rolled back), and the log-in goes on

@@ -16,12 +16,17 @@ namespace stock_snapshot {
 // unless the newest row up to yesterday is dated yesterday already. Nothing
 // is written when there is no stock row. The write takes the save's turn
 // and looks again for yesterday's row after it, so two tills logging in at
-// once record one row between them.
+// once record one row between them. Each figure is read by the one reader
+// of stored figures: a total that would leave out a stock row's figure it
+// cannot read (empty, lettered) is stored empty, unknown, never as a sum
+// of the others; the other totals are stored. It never raises on a stored
+// figure.
 void stock_snapshot();
 
 // The live stock value at cost: quantity times cost of every stock row,
 // summed exactly (the snapshot alone stores it whole), or nothing when there
-// is no stock row.
+// is no stock row. A row whose quantity or cost cannot be read is left out
+// and noted in the innermost db::FigureTally (the report's "(incomplete)").
 std::optional<rt::Currency> stock_value();
 
 // A snapshot row as the audit window read it: its date as stored and its

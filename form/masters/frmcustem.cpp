@@ -52,7 +52,7 @@ void frmcustem::displysub1() {
 // caller code as they were.
 void frmcustem::cmdsave_Click() {
     if (!entry_.may_save(face())) return;
-    if (labcount.Caption().empty() || rt::val(labcount.Caption()) == 0) {
+    if (lvnew_cus.Count() == 0) {  // the count labcount shows
         lvnew_cus.setBackColor(ui::vbRed);
         return;
     }

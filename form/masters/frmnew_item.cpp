@@ -510,7 +510,7 @@ void frmnew_item::cmdsave_Click() {
         cmdcancel.setEnabled(true);
     }
     displysub();
-    if (rt::val(labcount1.Caption()) > 5) {
+    if (lvitem.Count() > 5) {  // the count labcount1 shows
         ui::ListItem last = lvitem.Item(lvitem.Count());
         last.setSelected(true);
         last.EnsureVisible();

@@ -101,7 +101,7 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         InvoiceProfit r;
         r.invoice = rs.field("inv").text_or("");
         r.customer_code = rs.field("cu").text_or("");
-        if (std::stoll(rs.field("customers").raw()) > 0) r.customer = rs.field("customer").text_or("");
+        if (db::own_whole_number(rs.field("customers")) > 0) r.customer = rs.field("customer").text_or("");
         r.date = db::stored_date(rs.field("d"));
         r.total = figure_of(rs.field("total"));
         r.tax = figure_of(rs.field("tax"));

@@ -59,7 +59,7 @@ stored_sums::Sum sum_of(const db::Recordset& rs, const std::string& name) {
 
 std::int64_t count_of(const db::Value& v) {
     if (v.is_null() || v.raw().empty()) return 0;
-    return std::stoll(v.raw());
+    return db::own_whole_number(v);
 }
 
 // One statement per call: the table is read once through its date indexes,

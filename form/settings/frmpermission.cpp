@@ -186,7 +186,7 @@ void frmpermission::fsrno() {
         return;
     }
     const db::Value last = rs.field("Srno");
-    labsr.setCaption(rt::num_text(rt::val(last.raw()) + 1));
+    labsr.setCaption(rt::num_text(db::own_whole_number(last) + 1));
 }
 
 // Saves the rights shown as one new row in each of the three tables, all

@@ -117,12 +117,7 @@ void SettingBackupTab::show(const settings_posting::BackupOptions& o) {
     labdata.setCaption(o.data_folder);
     choose_stored(cmbauto_backup, o.auto_backup);
     rt::Time shown{12, 0, 0};
-    if (!rt::trim(o.auto_time).empty()) {
-        try {
-            shown = db::Value::from_stored(o.auto_time, db::Value::Kind::Time).datetime().time;
-        } catch (const rt::Error&) {
-        }
-    }
+    if (const auto t = db::stored_time(db::Value::from_stored(o.auto_time, db::Value::Kind::Time))) shown = *t;
     cmbbackup_time.setValue(shown);
     choose_stored(cmbauto_fileqty, o.auto_kept);
     shown_ = boxes();

@@ -8,6 +8,7 @@
 #include "form/domain/refusal.h"
 #include "form/domain/session.h"
 #include "form/domain/settings_posting.h"
+#include "platform/db/stored_figures.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/number.h"
 #include "platform/rt/number_rule.h"
@@ -29,7 +30,10 @@ void digits_and_point(int& key_ascii) {
 std::string price_text(const db::Value& v) {
     if (v.is_null()) return "";
     if (v.kind() == db::Value::Kind::Text) return v.raw();
-    return rt::shown_number(v.number(), "0.00");
+    // a number by the one reader of stored figures, exactly; one it cannot
+    // read (an infinity) as stored, as a text is
+    const auto f = db::known_figure(v);
+    return f ? rt::shown_number(*f, "0.00") : v.raw();
 }
 
 // A code the tab accepts: a number above 0 and at most 100.
@@ -530,8 +534,9 @@ void SettingNonItemTab::fnon() {
     }
 }
 
-// The bar shows the number of saved items, up to its end at 100.
+// The bar shows the number of saved items, up to its end at 100: the
+// count the caption shows, taken from the list, never read back from it.
 void SettingNonItemTab::labcu1_Change() {
-    const float n = static_cast<float>(rt::cdbl(labcu1.Caption()));
+    const float n = static_cast<float>(LVNON_ITEM.Count());
     PB.setValue(std::clamp(n, PB.Min(), PB.Max()));
 }

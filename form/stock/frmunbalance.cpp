@@ -114,12 +114,14 @@ void frmunbalance::Form_Load() {
     show_shop_name(labname);
     auto items = database::conn().read(unbalance_sql());
     for (; !items.eof(); items.move_next()) {
-        const std::string code = items.field("Item_code").text();
-        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
+        // a code as the list's read chose it (an empty or lettered one
+        // another tool stored is no stock item's)
+        const std::string code = items.field("Item_code").text_or("");
+        if (!stock_item::is_stock_code(code)) continue;
         const std::string name = items.field("New_item").text_or("");
         const db::Value held_units = items.field("held");
         const BatchSum held_sum =
-            held_units.is_null() ? batch_sum(code) : BatchSum{rt::Currency::from_raw(std::stoll(held_units.raw()))};
+            held_units.is_null() ? batch_sum(code) : BatchSum{rt::Currency::from_raw(db::own_whole_number(held_units))};
         const bool unusable = held_sum.unusable;
         const rt::Currency held = held_sum.qty;
         if (items.field("stock_row").is_null()) {

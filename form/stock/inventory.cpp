@@ -128,9 +128,9 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
     Row r;  // each row's, its texts' room kept for the next
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field(c_code).text_or();
-        if (!stock_item::is_stock_number(rt::cdbl(code))) continue;
+        if (!stock_item::is_stock_code(code)) continue;  // an empty or lettered code keeps no stock
         any = true;
-        const std::int64_t found = items.field(c_found).integer();
+        const std::int64_t found = db::own_whole_number(items.field(c_found));
         for (std::string* cell : {&r.sih, &r.last_cost, &r.avg_cost, &r.last_pur, &r.last_sold, &r.avg_sell, &r.value,
                                   &r.pur_day, &r.sold_day})
             cell->clear();

@@ -223,10 +223,13 @@ std::vector<Search> searches() {
     // discount too: an empty one says nothing of what was charged), the
     // line quantities the period reports add up from every line, the cost
     // of every purchase line (the item transactions, the inventory's value
-    // and the reorder list read it), the cost rows the gross profit reads
-    // (an invoice's first, every returned line's), every cost batch's
-    // cost (the inventory's averages read it), and each day's stock value
-    // (the day end and the month end read it)
+    // and the reorder list read it), every sale line's quantity and rate
+    // (the reprints, receipts and item transactions read the rate), the
+    // cost rows the gross profit reads (an invoice's first, every returned
+    // line's), every cost batch's cost (the inventory's averages read it),
+    // every stock row's quantity and prices (the log-in's stock value, the
+    // day end's without it and the inventory read them), and each day's
+    // stock value (the day end and the month end read it)
     struct Listed {
         const char* table;
         const char* key;
@@ -236,7 +239,7 @@ std::vector<Search> searches() {
     for (const Listed& d :
          {Listed{"sale_invoice", "sales_invoice",
                  {"amount", "tex_amount", "less_discount", "gross_sell", "net_sale_amount", "total_qty"}},
-          Listed{"sale_invoice", "sales_invoice", {"sale_qty"}, true},
+          Listed{"sale_invoice", "sales_invoice", {"sale_qty", "sale_rate"}, true},
           Listed{"seles_return", "seles_return_code", {"Total_amount", "Adjustment", "net_amount", "total_qty"}},
           Listed{"seles_return", "seles_return_code", {"rtn_qty"}, true},
           Listed{"purchase", "purchse_code", {"Total_amount", "total_qty"}},
@@ -246,6 +249,7 @@ std::vector<Search> searches() {
           Listed{"cost_total", "sales_no", {"totoa_pur"}},
           Listed{"sales_rtn_cost", "sel_rtn_no", {"total_cost"}, true},
           Listed{"stock_replas", "puchase_code", {"pur_cost"}, true},
+          Listed{"stock1", "Item_code", {"Qty", "cost_price", "sell_price"}, true},
           Listed{"total_cost", "date", {"total_balan_volus"}, true}}) {
         const std::string key = d.key;
         // (the first row of its document: sought for the few rows left

@@ -155,11 +155,25 @@ rt::DateTime Value::datetime() const {
     return *dt;
 }
 
+rt::Date Value::date() const { return datetime().date; }
+
 bool Value::boolean() const {
     if (kind_ == Kind::Null) rt::raise(rt::ErrInvalidUseOfNull);
     if (raw_ == "true" || raw_ == "True" || raw_ == "TRUE") return true;
     if (raw_ == "false" || raw_ == "False" || raw_ == "FALSE") return false;
     return number() != 0;
+}
+
+std::int64_t own_whole_number(const Value& v) {
+    const std::string& t = v.raw();
+    if (v.is_null() || t.empty()) return 0;
+    std::int64_t n = 0;
+    const char* const end = t.data() + t.size();
+    const char* const begin = t[0] == '-' ? t.data() + 1 : t.data();
+    if (begin == end || *begin < '0' || *begin > '9') return 0;
+    const auto [at, fault] = std::from_chars(begin, end, n);
+    if (fault != std::errc() || at != end) return 0;
+    return t[0] == '-' ? -n : n;
 }
 
 std::optional<rt::DateTime> stored_when(const Value& v) {

@@ -8,6 +8,22 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
+// Where TAVRIN_STORED_VALUE_READERS is defined (every form/ library), a
+// raw reader of a stored value is unavailable: its use fails to compile,
+// with words naming the reader to use.
+#if defined(TAVRIN_STORED_VALUE_READERS)
+#define TAVRIN_RAW_READER(use) __attribute__((unavailable(use)))
+#else
+#define TAVRIN_RAW_READER(use)
+#endif
+#define TAVRIN_FIGURE_READERS                                                                          \
+    "a stored figure is read by db::known_figure() (unknown where it cannot be read; a sum: "          \
+    "db::known_figure_or_zero() under a db::FigureTally), in a posting's own rows by db::posting_figure() " \
+    "(platform/db/stored_figures.h); a row's srno or a count(*) by db::own_whole_number()"
+#define TAVRIN_DATE_READERS                                                                  \
+    "a stored date or time is read by db::stored_date(), db::stored_time() or db::stored_when() " \
+    "(none where it names no day; platform/db/value.h)"
+
 namespace db {
 
 class Value {
@@ -30,13 +46,26 @@ public:
     // text(): numbers as plain number text, dates as dd/mm/yyyy (with
     // " hh:mm:ss" when a time is stored), times as "01/01/1900 hh:mm:ss".
     std::string text() const;
-    double number() const;          // strict: a text that is no number raises 13
-    double val() const;             // lenient reading of the text; NULL raises 94
-    std::int64_t integer() const;   // number() rounded half to even
-    rt::Currency currency() const;  // exact for decimal text
-    rt::DateTime datetime() const;  // dates and times; other text raises 13
-    rt::Date date() const { return datetime().date; }
-    bool boolean() const;           // non-zero number, or "true"
+    // The raw readers below raise on what another tool may store (NULL: 94,
+    // a lettered figure or date: 13). The windows, reports and postings
+    // (form/) read a stored value through its readers instead, which never
+    // raise; a form/ source is compiled with TAVRIN_STORED_VALUE_READERS,
+    // which makes each raw reader an error there that names the reader to
+    // use (the report engine, the checks and the tests keep them).
+    double number() const  // strict: a text that is no number raises 13
+        TAVRIN_RAW_READER(TAVRIN_FIGURE_READERS);
+    double val() const  // lenient reading of the text; NULL raises 94
+        TAVRIN_RAW_READER(TAVRIN_FIGURE_READERS);
+    std::int64_t integer() const  // number() rounded half to even
+        TAVRIN_RAW_READER("a row's srno or a count(*) is read by db::own_whole_number(); a figure by "
+                          "db::known_figure(), in a posting's own rows db::posting_figure()");
+    rt::Currency currency() const  // exact for decimal text
+        TAVRIN_RAW_READER(TAVRIN_FIGURE_READERS);
+    rt::DateTime datetime() const  // dates and times; other text raises 13
+        TAVRIN_RAW_READER(TAVRIN_DATE_READERS);
+    rt::Date date() const TAVRIN_RAW_READER(TAVRIN_DATE_READERS);
+    bool boolean() const  // non-zero number, or "true"
+        TAVRIN_RAW_READER("a stored 0/1 flag is read by db::flag() (platform/db/stored_figures.h)");
 
     // Text or the given default for NULL (no error).
     std::string text_or(const std::string& fallback = "") const { return is_null() ? fallback : text(); }
@@ -49,6 +78,14 @@ private:
     Kind kind_ = Kind::Null;
     std::string raw_;
 };
+
+// A whole number the program's own database hands out: a row's srno (an
+// INTEGER PRIMARY KEY), a count(*), or a whole number its own statement
+// computes (a sum of figures in ten-thousandths). Read exactly from plain digits (a
+// sign allowed) that fit 64 bits; anything else (NULL, a fraction, a
+// lettered text, which SQLite never hands out for these) reads 0, which
+// names no row (the keys start at 1) and counts nothing. It never raises.
+std::int64_t own_whole_number(const Value& v);
 
 // A stored date, time of day or date and time as what it is: a value that
 // compares, sorts and is taken as a minimum or maximum in the order things

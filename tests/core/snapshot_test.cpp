@@ -8,6 +8,7 @@
 #include "form/domain/refusal.h"
 #include "form/domain/stock_snapshot.h"
 #include "form/stock/frmunbalance.h"
+#include "platform/db/stored_figures.h"
 #include "platform/rt/number_rule.h"
 #include "support/short_write.h"
 
@@ -22,10 +23,11 @@ protected:
         CoreTest::SetUp();
         set_shop("Corner Shop");
     }
+    // each row, a total stored empty (unknown) as an empty field
     std::vector<std::string> rows() {
-        return column(
-            "select [date] || '|' || [time] || '|' || total_qty || '|' || tatal_cost1 || '|' || total_sel_cost || '|' || "
-            "total_balan_volus from total_cost order by srno");
+        return column("select [date] || '|' || [time] || '|' || coalesce(total_qty, '') || '|' || "
+                      "coalesce(tatal_cost1, '') || '|' || coalesce(total_sel_cost, '') || '|' || "
+                      "coalesce(total_balan_volus, '') from total_cost order by srno");
     }
     void load_main() {
         open_main();
@@ -63,18 +65,53 @@ TEST_F(SnapshotTest, TheStockValueIsNotLimitedTo32Bits) {
     EXPECT_EQ(value("select total_balan_volus from total_cost"), "5000000000");
 }
 
-TEST_F(SnapshotTest, ANullQuantityIsReportedAndNothingIsWritten) {
-    add_stock("101", "Tea", "1", "3");
-    database::conn().exec("UPDATE stock1 SET Qty = NULL");
-    open_main();
-    EXPECT_EQ(box_texts().back().rfind("Error: 94", 0), 0u) << box_texts().back();
-    EXPECT_EQ(count("total_cost"), 0);
-    EXPECT_FALSE(frmmen().cmdtotal_value.Visible());
+// A stock figure the totals cannot read (empty, as another tool leaves it;
+// lettered; past what a figure holds) stops no log-in: each total that would
+// leave it out is stored empty, unknown (the day end, the month end and the
+// audit window show it so), never a sum of the other rows, and the others
+// as summed. The live stock value the reports fall back on for a day
+// without a snapshot leaves that row out and says so.
+TEST_F(SnapshotTest, AFigureATotalCannotReadLeavesThatTotalEmptyAndTheLogInGoesOn) {
+    struct Case {
+        const char* column;  // of Rice's stock row
+        const char* stored;
+        const char* row;
+        const char* live;  // the live stock value, and whether it left a row out
+        bool left_out;
+    };
+    // Tea 2 @ 10.25 sells 12, Rice 3 @ 1.5 sells 2.25: 5, 11.75, 14.25, 24
+    const Case cases[] = {
+        {"Qty", "NULL", "2026/12/11|10:30:00||11.75|14.25|", "20.5", true},
+        {"Qty", "'abc'", "2026/12/11|10:30:00||11.75|14.25|", "20.5", true},
+        {"Qty", "'12abc'", "2026/12/11|10:30:00||11.75|14.25|", "20.5", true},
+        {"Qty", "1e20", "2026/12/11|10:30:00||11.75|14.25|", "20.5", true},
+        {"cost_price", "NULL", "2026/12/11|10:30:00|5||14.25|", "20.5", true},
+        {"cost_price", "'1.5x'", "2026/12/11|10:30:00|5||14.25|", "20.5", true},
+        {"sell_price", "NULL", "2026/12/11|10:30:00|5|11.75||24", "25", false},
+        {"sell_price", "9e999", "2026/12/11|10:30:00|5|11.75||24", "25", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.column) + " " + k.stored);
+        for (const char* table : {"stock1", "new_item1", "total_cost"})
+            database::conn().exec(std::string("DELETE FROM ") + table);
+        add_stock("101", "Tea", "2", "10.25", "12");
+        add_stock("102", "Rice", "3", "1.5", "2.25");
+        write_unchecked(std::string("UPDATE stock1 SET ") + k.column + " = " + k.stored + " WHERE Item_code = '102'");
+        ui::clear_shown_boxes();
+        load_main();
+        for (const auto& t : box_texts()) EXPECT_EQ(t.rfind("Error", 0), std::string::npos) << t;
+        EXPECT_EQ(rows(), (std::vector<std::string>{k.row}));
+        db::FigureTally tally;
+        const auto live = stock_snapshot::stock_value();
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->text(), k.live);
+        EXPECT_EQ(tally.incomplete(), k.left_out);
+    }
 }
 
-// Once yesterday's totals are written the log-in sums no stock, but a stock
-// row without a quantity or a price is told at every log-in all the same.
-TEST_F(SnapshotTest, AStockRowWithoutAFigureIsReportedAlsoAfterTheDaysTotals) {
+// Once yesterday's totals are written the log-in sums no stock: a stock row
+// without a quantity or a price is not read, and no log-in stops on it.
+TEST_F(SnapshotTest, AStockRowWithoutAFigureStopsNoLogInAfterTheDaysTotals) {
     for (const char* column : {"Qty", "cost_price", "sell_price"}) {
         SCOPED_TRACE(column);
         database::conn().exec("DELETE FROM stock1");
@@ -88,8 +125,7 @@ TEST_F(SnapshotTest, AStockRowWithoutAFigureIsReportedAlsoAfterTheDaysTotals) {
         database::conn().exec(std::string("UPDATE stock1 SET ") + column + " = NULL");
         ui::clear_shown_boxes();
         load_main();
-        ASSERT_FALSE(box_texts().empty());
-        EXPECT_EQ(box_texts().back().rfind("Error: 94", 0), 0u) << box_texts().back();
+        for (const auto& t : box_texts()) EXPECT_EQ(t.rfind("Error", 0), std::string::npos) << t;
         EXPECT_EQ(rows(), (std::vector<std::string>{"2026/12/11|09:00:00|1|1|1|3"}));
     }
 }
@@ -111,8 +147,9 @@ TEST_F(SnapshotTest, AStoredFigureNoSumCanUseIsLeftOutAndTheLogInGoesOn) {
     EXPECT_EQ(lv.Item(2).Text(), "102");
     EXPECT_EQ(lv.Item(2).SubItem(4), "");
     EXPECT_EQ(lv.Item(3).SubItem(4), "-1");
-    // Tea whole, the rice's quantity and the salt's prices left out
-    EXPECT_EQ(rows(), (std::vector<std::string>{"2026/12/11|10:30:00|3|11.75|14.25|20"}));
+    // the rice's quantity and the salt's prices unknown: every total left
+    // one out, and is stored empty
+    EXPECT_EQ(rows(), (std::vector<std::string>{"2026/12/11|10:30:00||||"}));
 }
 
 TEST_F(SnapshotTest, AClockSetBackListsTheLaterRowsAndStillWritesYesterday) {

@@ -73,4 +73,18 @@ TEST_F(UnbalanceListTest, BatchesTheDatabaseCannotAddAreReadOneByOne) {
     EXPECT_EQ(listed(), (std::vector<std::string>{"00120|Flour|5||", "00124|Rice|2||", "00125|Salt|1.5|1.4999|-0.0001"}));
 }
 
+// A code or a stock another tool left empty (NULL) or lettered stops no
+// log-in: an item whose code is no stock item's is not listed, one whose
+// stock is empty is listed with its stock cell empty.
+TEST_F(UnbalanceListTest, ACodeOrStockLeftEmptyOrLetteredStopsNoLogIn) {
+    database::conn().exec("INSERT INTO new_item1 (Item_code, New_item, lock) VALUES (NULL, 'Nameless', '0'), "
+                          "('abc', 'Lettered', '0'), ('', 'Blank', '0')");
+    add_stock("00130", "Tea", "2");
+    add_batch("00130", "2");
+    database::conn().exec("UPDATE stock1 SET Qty = NULL WHERE Item_code = '00130'");
+    open_main();
+    for (const auto& t : box_texts()) EXPECT_EQ(t.rfind("Error", 0), std::string::npos) << t;
+    EXPECT_EQ(listed(), (std::vector<std::string>{"00130|Tea||2|"}));
+}
+
 }  // namespace

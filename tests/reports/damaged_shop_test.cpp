@@ -71,8 +71,12 @@ std::vector<Damage> damages() {
          {{"frmseles_invoice_report", "00002"}, {"frmGross_Frofit_Report", "00002"}}},
         {"stock_row_gone", "DELETE FROM stock1 WHERE Item_code = '00102'", {"frmitem_inventry", "frmreoder_item"},
          {{"frmitem_inventry", "00102"}, {"frmreoder_item", "00102"}}},
+        // the log-in's snapshot stores the day's stock value empty, unknown
+        // (the month end's day), and the live value leaves the item out
+        // (the day end's)
         {"lettered_stock", "UPDATE stock1 SET Qty = 'abc' WHERE Item_code = '00101'",
-         {"frmitem_inventry", "frmreoder_item", "frmday_end"}, {{"frmitem_inventry", "abc"}, {"frmreoder_item", "abc"}}},
+         {"frmitem_inventry", "frmreoder_item", "frmday_end", "frmmonth"},
+         {{"frmitem_inventry", "abc"}, {"frmreoder_item", "abc"}}},
         // a decimal comma is no figure (stored before any trigger read it):
         // counted by no reader, where the reorder list once counted 1250
         {"comma_reorder_qty",

@@ -737,10 +737,10 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
                       "VALUES ('00101', 'Soap', 5, 10, 12);"
                       "INSERT INTO new_item1 (Item_code, New_item, ROL_Qty, Cost_rate, Sell_rate) "
                       "VALUES ('00102', 'Rice', 1e20, 10, 12);"
-                      "INSERT INTO stock1 (Item_code, Qty) VALUES ('00101', -4);"
-                      "INSERT INTO sale_invoice (sales_invoice, sale_qty, less_discount, tex_amount, amount, "
-                      "gross_sell, net_sale_amount, total_qty, [date]) VALUES ('00007', 0, 9e999, 0, 0, 0, 0, 0, "
-                      "'2024/03/01');"
+                      "INSERT INTO stock1 (Item_code, Qty, cost_price, sell_price) VALUES ('00101', -4, 10, 12);"
+                      "INSERT INTO sale_invoice (sales_invoice, sale_qty, sale_rate, less_discount, tex_amount, "
+                      "amount, gross_sell, net_sale_amount, total_qty, [date]) VALUES ('00007', 0, 0, 9e999, 0, 0, 0, "
+                      "0, 0, '2024/03/01');"
                       "INSERT INTO seles_money (seles_invoice, cash) VALUES ('00007', '100abc');");
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
     EXPECT_GE(db::schema_version(db_file()), 10);
@@ -761,7 +761,7 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
     EXPECT_THROW(db::exec_file_sql(db_file(), "UPDATE new_item1 SET Sell_rate = 'abc' WHERE srno = 1"), rt::Error);
     db::exec_file_sql(db_file(),
                       "UPDATE new_item1 SET ROL_Qty = 7 WHERE srno = 2; UPDATE stock1 SET Qty = 0;"
-                      "INSERT INTO stock1 (Item_code, Qty) VALUES ('00102', 0);"
+                      "INSERT INTO stock1 (Item_code, Qty, cost_price, sell_price) VALUES ('00102', 0, 10, 12);"
                       "UPDATE sale_invoice SET less_discount = 0; UPDATE seles_money SET cash = '100'");
     EXPECT_EQ(run({"--check"}), 0) << out_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
@@ -852,6 +852,14 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         {"UPDATE cost_total SET totoa_pur = NULL",
          "cost_total\tsrno 1\tsales_no 00001\ttotoa_pur\tNULL\tempty (NULL): the lists and reports show it "
          "unknown\n"},
+        // a line's rate (the reprints, receipts and item transactions read
+        // it), and a stock row's price (the log-in's stock value leaves it
+        // out of its totals)
+        {"UPDATE sale_invoice SET sale_rate = NULL WHERE srno = 2",
+         "sale_invoice\tsrno 2\tsales_invoice 00001\tsale_rate\tNULL\tempty (NULL): the lists and reports show it "
+         "unknown\n"},
+        {"UPDATE stock1 SET cost_price = NULL",
+         "stock1\tsrno 1\tItem_code 00101\tcost_price\tNULL\tempty (NULL): the lists and reports show it unknown\n"},
         // the cost of a purchase line and of a cost batch
         {"UPDATE purchase SET pur_cost = NULL",
          "purchase\tsrno 1\tpurchse_code 00001\tpur_cost\tNULL\tempty (NULL): the lists and reports show it "

@@ -111,6 +111,19 @@ TEST_F(SettingsPosting, TaxStoresTheThreeRatesAndTheirExactTotal) {
     }
 }
 
+// The way of charging is read as every sale reads it: a stored 1 is on
+// top, anything else another tool left (empty, lettered) included.
+TEST_F(SettingsPosting, TaxIsShownChargedTheWayEverySaleChargesIt) {
+    for (const char* stored : {"1", "2", "NULL", "'1abc'", "1.5"}) {
+        SCOPED_TRACE(stored);
+        database::conn().exec("DELETE FROM setting_tax");
+        write_unchecked(std::string("INSERT INTO setting_tax (tax_vaile, tax1, tax2, tax3, total_tax) VALUES (") +
+                        stored + ", 5, 0, 0, 5)");
+        EXPECT_EQ(sp::read_tax(database::conn()).mode == sp::TaxMode::OnTop,
+                  shop::read_tax_rule(database::conn()).on_top);
+    }
+}
+
 // A blank rate is no 0 and a text is no rate: refused naming the rate, and
 // nothing is written; so is a tax whose way of charging is not chosen.
 TEST_F(SettingsPosting, TaxRefusesABlankOrNonFigureRateOrNoWayOfCharging) {

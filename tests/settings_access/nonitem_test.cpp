@@ -309,6 +309,19 @@ TEST_F(NonItemTest, EditOfASavedItem) {
     EXPECT_TRUE(s().txtitem_code.HasFocus());
 }
 
+// A price stored past what a figure holds (an infinity, 1e20, as another
+// tool may leave it) loads as stored, as a lettered one does: no error,
+// nothing read through a double.
+TEST_F(NonItemTest, APriceNoFigureHoldsLoadsAsStored) {
+    store("5", "Bag", "1.5", "2");
+    write_unchecked("UPDATE non_item SET cost_price = 9e999, sell_price = 1e20 WHERE item_code = '5'");
+    open();
+    enter_code("5");
+    for (const auto& t : box_texts()) EXPECT_NE(t.rfind("Error", 0), 0u) << t;
+    EXPECT_EQ(s().txtitem.Text(), "Bag");
+    EXPECT_EQ((Strings{s().txtcost_price.Text(), s().txtsell_price.Text()}), (Strings{"Inf", "1E+20"}));
+}
+
 // The code is compared as text: 05 is not the saved 5.
 TEST_F(NonItemTest, SameValueWrittenOtherwiseIsANewCode) {
     store("5", "Bag", "1", "1");

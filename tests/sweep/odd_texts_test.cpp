@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <vector>
 
 #include "form/core/FRMLOGIN.h"
 #include "form/purchasing/frmPurchase_Supply.h"
@@ -39,42 +40,7 @@ struct Seen {
 // where it is said (the path, and a part of what is seen there). The sweep
 // fails on a fault it sees that is not here, and on a line here whose fault
 // it no longer sees: delete the line once its mend is in.
-const Seen kKnownFaults[] = {
-    // The reading of stored figures in the postings and the log-in.
-    //
-    // The log-in's stock snapshot reads an empty stock1 figure with
-    // Value::currency() on purpose (form/domain/stock_snapshot.cpp:27, from
-    // stock_snapshot() at :80, called by frmmen::Form_Load,
-    // form/core/frmmen.cpp:224): error 94, and the main window's load stops
-    // there, before its snapshot audit and unbalance lists.
-    {"log-in", "box \"Error: 94Invalid use of Null\""},
-    // The day end's stock value when the day has no snapshot: the same
-    // reader (period::balance_stock_value, form/reports/period_figures.cpp:199,
-    // through stock_snapshot::stock_value at stock_snapshot.cpp:49 and :36).
-    {"frmday_end", "box \"Error: 94Invalid use of Null\""},
-    // A sale reads its items' batches with Value::currency()
-    // (form/domain/sale_posting.cpp:375): a lettered pur_qty or pur_cost
-    // raises 13 (an empty one 94) and nothing is saved, the lines of items
-    // with readable batches neither.
-    {"sale save", "box \"Error: 13Type mismatch\""},
-    // What was returned of an invoice is read leniently
-    // (form/domain/sales_return.cpp:28, number_of: '12abc' as 12, '25:00'
-    // as 25, '31/02/2026' as 31): the base invoice's earlier returns add up
-    // past what it sold, and its line is refused with that figure ("SOld Qty
-    // -12.12", form/returns/frmsell_return.cpp:404), naming no return.
-    {"sales return entry", "refused without naming what it could not read: SOld Qty"},
-    // An earlier supplier return whose quantity is no figure is taken for a
-    // return too large to save (form/domain/posting.cpp:288, sent_before:
-    // RefusalKind::Invalid), which return_parts (:383) hands back as
-    // "past what a document holds": the purchase return window turns the
-    // quantity red without a word (form/purchasing/frmpuchase_return.cpp:456).
-    {"purchase return entry", "its line not taken, and nothing said"},
-
-    // The day end: its load stops at the stock value above, before it
-    // says the documents it could place in no day (on screen and on paper).
-    {"frmday_end", "the documents it could not place in a day are not said"},
-    {"frmday_end print", "the documents it could not place in a day are not said"},
-};
+const std::vector<Seen> kKnownFaults = {};
 
 // What a list must show, beside no error.
 enum Expect : unsigned {
