@@ -326,7 +326,7 @@ void frmitem_inventry::cc() {
             try { show(); } catch (...) {}
         }
     } count;
-    listing = {.listed = true, .which = inventory::Listing::All};
+    listing = {.listed = true, .which = inventory::Listing::All, .filter = {}, .from = {}, .to = {}};
     const auto t = inventory::build(inventory::Listing::All, "", "", "", [&](const inventory::Row& r) {
         fill.row(r);
         if (++count.done % 256 == 0) count.show();
@@ -341,7 +341,7 @@ void frmitem_inventry::cc_short() {
     Filler fill{*this};
     lvitem_i.Clear();
     clear_listed();
-    listing = {.listed = true, .which = inventory::Listing::Filter, .filter = txtitem.Text()};
+    listing = {.listed = true, .which = inventory::Listing::Filter, .filter = txtitem.Text(), .from = {}, .to = {}};
     const auto t = inventory::build(inventory::Listing::Filter, txtitem.Text(), "", "",
                                     [&](const inventory::Row& r) { fill.row(r); });
     fill.totals(t);
@@ -355,7 +355,7 @@ void frmitem_inventry::item_renge() {
     Filler fill{*this};
     const std::string from = labfrange.Caption(), to = lablrange.Caption();
     inventory::Totals t;
-    listing = {.listed = true, .which = inventory::Listing::Range, .from = from, .to = to};
+    listing = {.listed = true, .which = inventory::Listing::Range, .filter = {}, .from = from, .to = to};
     try {
         t = inventory::build(inventory::Listing::Range, "", from, to, [&](const inventory::Row& r) { fill.row(r); });
     } catch (...) {
