@@ -29,6 +29,19 @@ std::string numberless_grouping(Kind k, const std::string& x) {
     return out;
 }
 
+std::string each_document(Kind k, const std::string& columns, const std::string& where, const std::string& by,
+                          bool numberless) {
+    const Table t = table(k);
+    const std::string number = line_column("", t.number), name = t.name;
+    const std::string also = by.empty() ? "" : ", " + by;
+    const std::string head = columns.empty() ? "" : columns + ", ";
+    std::string sql = "SELECT " + head + "min(srno) AS first FROM " + name + " WHERE " + where +
+                      " GROUP BY " + number + also;
+    if (!numberless) return sql;
+    return sql + " HAVING " + number + " IS NOT NULL UNION ALL SELECT " + head + "min(srno) FROM " + name +
+           " WHERE " + number + " IS NULL AND (" + where + ") GROUP BY " + numberless_grouping(k, "") + also;
+}
+
 std::string same_document(Kind k, const std::string& a, const std::string& b) {
     const Table t = table(k);
     std::string alike;

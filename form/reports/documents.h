@@ -51,6 +51,20 @@ std::string grouping(Kind k, const std::string& x);
 // index serves the grouping) takes the others apart so.
 std::string numberless_grouping(Kind k, const std::string& x);
 
+// SQL: a statement giving a row for each document among the lines of the
+// kind's table that meet `where` (over the table's own columns), grouped
+// also by `by` (terms over its columns, "" for none): `columns` (terms over
+// the document's lines, aggregates or terms of `by` or the number, each
+// named) and its first line's srno as `first`. The numbered lines are
+// grouped by their number first (two lines of different numbers, most of
+// them, compare on it alone), the others by `apart` in a statement of
+// their own, which reads them through the number's index (the numbered
+// lines' statement keeps the plan it had): `where` is written twice and takes its
+// parameters twice, unless `numberless` is false (the condition holds no
+// line without a number: a range or part of the numbers).
+std::string each_document(Kind k, const std::string& columns, const std::string& where, const std::string& by = "",
+                          bool numberless = true);
+
 // SQL: the lines `a` and `b` are lines of one document.
 std::string same_document(Kind k, const std::string& a, const std::string& b);
 

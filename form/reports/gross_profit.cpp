@@ -81,12 +81,9 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
     // returns, each return line once (return_sums). The returns and their
     // costs are summed for the invoices chosen only (by the indexes on their
     // invoice numbers), not for every invoice of the shop.
-    std::string chosen = "SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
-                         " GROUP BY sales_invoice";
-    if (how == Select::DateRange || how == Select::Customer) {
-        chosen += " HAVING sales_invoice IS NOT NULL UNION ALL SELECT NULL, min(srno) FROM sale_invoice WHERE "
-                  "sales_invoice IS NULL AND " + where + " GROUP BY " +
-                  documents::numberless_grouping(documents::Kind::Sales, "");
+    const bool numberless = how == Select::DateRange || how == Select::Customer;
+    const std::string chosen = documents::each_document(documents::Kind::Sales, "sales_invoice AS n", where, "", numberless);
+    if (numberless) {
         const db::Params again = p;
         p.insert(p.end(), again.begin(), again.end());
     }

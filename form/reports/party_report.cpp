@@ -57,10 +57,13 @@ void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
     const std::string table = documents::table(t.documents).name;
     const db::DayTerms days(database::conn(), table);
     const std::string sql = "SELECT f." + party + " AS party, f." + std::string(t.doc_amount_column) +
-                            " AS amount, f.[date] AS day FROM (SELECT min(srno) AS first FROM " + table + " WHERE " +
-                            days.between("[date]") + " GROUP BY " + party + ", " +
-                            documents::grouping(t.documents, "") + ") g JOIN " + table + " f ON f.srno = g.first";
-    auto rs = database::conn().query_long(sql, days.days(from, to));
+                            " AS amount, f.[date] AS day FROM (" +
+                            documents::each_document(t.documents, "", days.between("[date]"), party) + ") g JOIN " +
+                            table + " f ON f.srno = g.first";
+    db::Params params = days.days(from, to);
+    const db::Params again = params;  // the lines without a number read apart
+    params.insert(params.end(), again.begin(), again.end());
+    auto rs = database::conn().query_long(sql, params);
     const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day");
     Counted d;
     for (; !rs.eof(); rs.move_next()) {

@@ -55,9 +55,11 @@ std::int64_t count_of(const db::Value& v) {
     return std::stoll(v.raw());
 }
 
-// One statement per call: the table is read once through its date indexes,
-// grouped by `key` (an expression over the table's columns) and document
-// number; the first line of each document gives the document's totals.
+// One statement per call: the table is read once through its date indexes
+// (and its lines without a number through the number's index), grouped by
+// `key` (an expression over the table's columns) and document
+// (documents::each_document); the first line of each document gives the
+// document's totals.
 //   key:  the grouping, e.g. the day of [date]
 //   where: the condition on the table, with its parameters
 template <class Key>
@@ -70,10 +72,13 @@ void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& wh
         sql += summed(std::string("f.") + t.doc_qty, "qty", db::Figure::Quantity) + " ";
     else
         sql += "sum(g.q) AS qty, group_concat(g.q_left) AS qty_left ";
-    sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, " +
-           summed(t.line_qty, "q", db::Figure::Quantity) + " FROM " + t.name + " WHERE " + where + " GROUP BY " +
-           key + ", " + documents::grouping(kind, "") + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
-    auto rs = database::conn().query(sql, params);
+    sql += "FROM (" +
+           documents::each_document(kind, key + " AS k, " + summed(t.line_qty, "q", db::Figure::Quantity), where,
+                                    key) +
+           ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
+    db::Params both = params;  // the lines without a number read apart
+    both.insert(both.end(), params.begin(), params.end());
+    auto rs = database::conn().query(sql, both);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
