@@ -225,7 +225,8 @@ Result walk_rows(const Spec& spec, List list, const Filter& filter,
                  const std::function<void(std::vector<std::string>&&)>& on_row, std::string* first = nullptr);
 
 // Every document number of the member's table once, in the srno order of
-// its first line (the number-range dialog's boxes).
+// its first line (the number-range dialog's boxes); a document stored
+// without a number has none to pick.
 std::vector<std::string> numbers(const Spec& spec);
 
 // ---- a member window ------------------------------------------------------

@@ -206,7 +206,7 @@ std::vector<std::string> numbers(const Spec& s) {
     const std::string n = s.number;
     auto rs =
         database::conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
-                               s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
+                               s.table + " x WHERE x." + n + " IS NOT NULL GROUP BY x." + n + ") ORDER BY d.srno");
     std::vector<std::string> out;
     for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
     return out;

@@ -140,7 +140,9 @@ void invoice_numbers(const std::function<void(const std::vector<std::string>&)>&
     constexpr std::size_t kBatch = 4096;
     std::vector<std::string> out;
     out.reserve(kBatch);
-    auto rs = database::conn().read("SELECT sales_invoice FROM sale_invoice GROUP BY sales_invoice ORDER BY min(srno)");
+    auto rs = database::conn().read(
+        "SELECT sales_invoice FROM sale_invoice WHERE sales_invoice IS NOT NULL GROUP BY sales_invoice "
+        "ORDER BY min(srno)");
     for (; !rs.eof(); rs.move_next()) {
         out.push_back(rs.field(std::size_t(0)).text_or(""));
         if (out.size() == kBatch) {

@@ -11,6 +11,7 @@
 #include "form/reports/frmday_end.h"
 #include "form/reports/frmhouly.h"
 #include "form/reports/frmmonth.h"
+#include "form/reports/frmothe_report.h"
 #include "form/reports/frmsupply_report.h"
 #include "form/reports/period_figures.h"
 #include "reports_support.h"
@@ -203,6 +204,27 @@ TEST_F(DocumentsCountedAlike, EveryListReportAndPrintCountsTheSameDocuments) {
         close_previews();
         EXPECT_EQ(value("SELECT count(*) || ' ' || sum(net) FROM alike_profit"), "5 240")
             << "the gross profit's print";
+    }
+    // the numbers a range is picked from: numbers alone (a document without
+    // one was an empty entry, picked last as the gross profit's range end)
+    {
+        using Numbers = std::vector<std::string>;
+        const auto listed = [](const ui::ComboBox& c) {
+            Numbers out;
+            for (int i = 0; i < c.ListCount(); ++i) out.push_back(c.List(i));
+            return out;
+        };
+        EXPECT_EQ(doclist::numbers(doclist::invoices()), (Numbers{"00001", "00002"}));
+        EXPECT_EQ(doclist::numbers(doclist::sales_returns()), Numbers{"R0001"});
+        EXPECT_EQ(doclist::numbers(doclist::purchases()), (Numbers{"00001", "00002"}));
+        EXPECT_EQ(doclist::numbers(doclist::purchase_returns()), Numbers{"PR001"});
+        EXPECT_EQ(listed(frmGross_Frofit_Report().lablrange), (Numbers{"00001", "00002"}));
+        EXPECT_EQ(frmGross_Frofit_Report().lablrange.Text(), "00002");
+        auto& copies = shown(frmothe_report());
+        EXPECT_EQ(listed(copies.cmbsale), (Numbers{"00002", "00001"}));
+        EXPECT_EQ(listed(copies.cmbsales_rtn), Numbers{"R0001"});
+        EXPECT_EQ(listed(copies.cmbpurchase), (Numbers{"00002", "00001"}));
+        EXPECT_EQ(listed(copies.cmbpurchase_rtn), Numbers{"PR001"});
     }
     // the customers and suppliers reports: each document's amount once
     {
