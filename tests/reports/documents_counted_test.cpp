@@ -14,6 +14,7 @@
 #include "form/reports/frmothe_report.h"
 #include "form/reports/frmsupply_report.h"
 #include "form/reports/period_figures.h"
+#include "platform/rt/text.h"
 #include "reports_support.h"
 
 using namespace testing_support;
