@@ -59,9 +59,9 @@ std::string numberless_grouping(Kind k, const std::string& x);
 // grouped by their number first (two lines of different numbers, most of
 // them, compare on it alone), the others by `apart` in a statement of
 // their own, which reads them through the number's index (the numbered
-// lines' statement keeps the plan it had): `where` is written twice and takes its
-// parameters twice, unless `numberless` is false (the condition holds no
-// line without a number: a range or part of the numbers).
+// lines' statement keeps the plan it had): `where` is written twice and
+// takes its parameters twice, unless `numberless` is false (the condition
+// holds no line without a number: a range or part of the numbers).
 std::string each_document(Kind k, const std::string& columns, const std::string& where, const std::string& by = "",
                           bool numberless = true);
 

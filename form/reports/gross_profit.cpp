@@ -82,7 +82,8 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
     // costs are summed for the invoices chosen only (by the indexes on their
     // invoice numbers), not for every invoice of the shop.
     const bool numberless = how == Select::DateRange || how == Select::Customer;
-    const std::string chosen = documents::each_document(documents::Kind::Sales, "sales_invoice AS n", where, "", numberless);
+    const std::string chosen =
+        documents::each_document(documents::Kind::Sales, "sales_invoice AS n", where, "", numberless);
     if (numberless) {
         const db::Params again = p;
         p.insert(p.end(), again.begin(), again.end());

@@ -15,24 +15,23 @@ namespace {
 
 struct Table {
     const char* name;
-    const char* number;    // the document number column
     const char* amount;    // the document total, repeated on every line
     const char* line_qty;  // the line's own quantity
     const char* doc_qty;   // the document's total quantity ("" when none)
     bool sales;            // tax and discount too
 };
 
+// Which lines are one document: documents::table(kind).
 const Table& summed_table(Docs kind) {
     using documents::Kind;
     static const Table tables[] = {
-        {.name = documents::table(Kind::Sales).name, .number = documents::table(Kind::Sales).number,
-         .amount = "net_sale_amount", .line_qty = "sale_qty", .doc_qty = "total_qty", .sales = true},
-        {.name = documents::table(Kind::SalesReturns).name, .number = documents::table(Kind::SalesReturns).number,
-         .amount = "net_amount", .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false},
-        {.name = documents::table(Kind::Purchases).name, .number = documents::table(Kind::Purchases).number,
-         .amount = "Total_amount", .line_qty = "pur_qty", .doc_qty = "total_qty", .sales = false},
-        {.name = documents::table(Kind::PurchaseReturns).name,
-         .number = documents::table(Kind::PurchaseReturns).number, .amount = "net_amount", .line_qty = "rtn_qty",
+        {.name = documents::table(Kind::Sales).name, .amount = "net_sale_amount", .line_qty = "sale_qty",
+         .doc_qty = "total_qty", .sales = true},
+        {.name = documents::table(Kind::SalesReturns).name, .amount = "net_amount", .line_qty = "rtn_qty",
+         .doc_qty = "total_qty", .sales = false},
+        {.name = documents::table(Kind::Purchases).name, .amount = "Total_amount", .line_qty = "pur_qty",
+         .doc_qty = "total_qty", .sales = false},
+        {.name = documents::table(Kind::PurchaseReturns).name, .amount = "net_amount", .line_qty = "rtn_qty",
          .doc_qty = "total_qty", .sales = false},
     };
     return tables[static_cast<int>(kind)];

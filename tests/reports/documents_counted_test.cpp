@@ -18,15 +18,16 @@
 #include "reports_support.h"
 
 using namespace testing_support;
-using documents::Kind;
 using reports_test::ReportsTest;
 
 namespace {
 
+using AlikeKind = documents::Kind;
+
 // A document of the day: `code` is an invoice's or a purchase's party, the
 // document a return returns; "" for a number is a document stored without one.
 struct AlikeDoc {
-    Kind kind;
+    AlikeKind kind;
     const char* number;
     const char* code;
     const char* time;
@@ -34,30 +35,30 @@ struct AlikeDoc {
     int lines;
 };
 
-// Five documents of each kind: numbered, two (the returns one), and without
-// a number the others, among them two alike but for their moment and two
-// alike but for their party or the document they return.
+// Five documents of each kind: two numbered (of the returns one), the others
+// without a number, among them two alike but for their moment and two alike
+// but for their party or the document they return.
 constexpr AlikeDoc kAlikeDay[] = {
-    {Kind::Sales, "00001", "001", "09:00:00", "100", 2},
-    {Kind::Sales, "00002", "002", "16:00:00", "50", 1},
-    {Kind::Sales, "", "001", "10:00:00", "20", 2},
-    {Kind::Sales, "", "001", "15:00:00", "30", 1},
-    {Kind::Sales, "", "002", "10:00:00", "40", 1},
-    {Kind::SalesReturns, "R0001", "00001", "09:30:00", "5", 1},
-    {Kind::SalesReturns, "", "00001", "12:00:00", "6", 2},
-    {Kind::SalesReturns, "", "00001", "13:00:00", "7", 1},
-    {Kind::SalesReturns, "", "00001", "14:00:00", "8", 1},
-    {Kind::SalesReturns, "", "00002", "14:00:00", "9", 1},
-    {Kind::Purchases, "00001", "001", "08:00:00", "1000", 2},
-    {Kind::Purchases, "00002", "002", "08:30:00", "500", 1},
-    {Kind::Purchases, "", "001", "10:00:00", "200", 2},
-    {Kind::Purchases, "", "001", "11:00:00", "300", 1},
-    {Kind::Purchases, "", "002", "10:00:00", "400", 1},
-    {Kind::PurchaseReturns, "PR001", "00001", "12:00:00", "10", 1},
-    {Kind::PurchaseReturns, "", "00001", "13:00:00", "11", 2},
-    {Kind::PurchaseReturns, "", "00001", "14:00:00", "12", 1},
-    {Kind::PurchaseReturns, "", "00001", "15:00:00", "13", 1},
-    {Kind::PurchaseReturns, "", "00002", "15:00:00", "14", 1},
+    {AlikeKind::Sales, "00001", "001", "09:00:00", "100", 2},
+    {AlikeKind::Sales, "00002", "002", "16:00:00", "50", 1},
+    {AlikeKind::Sales, "", "001", "10:00:00", "20", 2},
+    {AlikeKind::Sales, "", "001", "15:00:00", "30", 1},
+    {AlikeKind::Sales, "", "002", "10:00:00", "40", 1},
+    {AlikeKind::SalesReturns, "R0001", "00001", "09:30:00", "5", 1},
+    {AlikeKind::SalesReturns, "", "00001", "12:00:00", "6", 2},
+    {AlikeKind::SalesReturns, "", "00001", "13:00:00", "7", 1},
+    {AlikeKind::SalesReturns, "", "00001", "14:00:00", "8", 1},
+    {AlikeKind::SalesReturns, "", "00002", "14:00:00", "9", 1},
+    {AlikeKind::Purchases, "00001", "001", "08:00:00", "1000", 2},
+    {AlikeKind::Purchases, "00002", "002", "08:30:00", "500", 1},
+    {AlikeKind::Purchases, "", "001", "10:00:00", "200", 2},
+    {AlikeKind::Purchases, "", "001", "11:00:00", "300", 1},
+    {AlikeKind::Purchases, "", "002", "10:00:00", "400", 1},
+    {AlikeKind::PurchaseReturns, "PR001", "00001", "12:00:00", "10", 1},
+    {AlikeKind::PurchaseReturns, "", "00001", "13:00:00", "11", 2},
+    {AlikeKind::PurchaseReturns, "", "00001", "14:00:00", "12", 1},
+    {AlikeKind::PurchaseReturns, "", "00001", "15:00:00", "13", 1},
+    {AlikeKind::PurchaseReturns, "", "00002", "15:00:00", "14", 1},
 };
 
 class DocumentsCountedAlike : public ReportsTest {
@@ -78,17 +79,19 @@ protected:
         for (const AlikeDoc& d : kAlikeDay)
             for (int i = 0; i < d.lines; ++i) {
                 switch (d.kind) {
-                case Kind::Sales: sale(d.number, day, d.time, "1", d.amount, "0", "0", "101", "0", d.code); break;
-                case Kind::SalesReturns: sales_return(d.number, day, d.time, "1", d.amount, d.code); break;
-                case Kind::Purchases: purchase(d.number, day, d.time, "1", d.amount, d.code); break;
-                case Kind::PurchaseReturns: purchase_return(d.number, day, d.time, "1", "1", d.amount, d.code); break;
+                case AlikeKind::Sales: sale(d.number, day, d.time, "1", d.amount, "0", "0", "101", "0", d.code); break;
+                case AlikeKind::SalesReturns: sales_return(d.number, day, d.time, "1", d.amount, d.code); break;
+                case AlikeKind::Purchases: purchase(d.number, day, d.time, "1", d.amount, d.code); break;
+                case AlikeKind::PurchaseReturns:
+                    purchase_return(d.number, day, d.time, "1", "1", d.amount, d.code);
+                    break;
                 }
             }
         // two invoices of two customers without a number and without a date
         sale("", "2000/01/01", "07:00:00", "1", "1", "0", "0", "101", "0", "001");
         sale("", "2000/01/01", "07:00:00", "1", "1", "0", "0", "101", "0", "002");
         write_unchecked("UPDATE sale_invoice SET [date] = NULL WHERE [date] = '2000/01/01'");
-        for (Kind k : kKinds) {
+        for (AlikeKind k : kKinds) {
             const documents::Table t = documents::table(k);
             database::conn().exec(std::string("UPDATE ") + t.name + " SET " + t.number + " = NULL WHERE " + t.number +
                                   " = ''");
@@ -106,8 +109,8 @@ protected:
             "CREATE TEMP TRIGGER alike_profit_seen AFTER INSERT ON Report_Gross_frofit BEGIN INSERT INTO alike_profit "
             "VALUES (NEW.Invoice, NEW.Net_Amoun); END");
     }
-    static constexpr std::array<Kind, 4> kKinds = {Kind::Sales, Kind::SalesReturns, Kind::Purchases,
-                                                   Kind::PurchaseReturns};
+    static constexpr std::array<AlikeKind, 4> kKinds = {AlikeKind::Sales, AlikeKind::SalesReturns, AlikeKind::Purchases,
+                                                   AlikeKind::PurchaseReturns};
 };
 
 // A count and an amount as a window shows them, without the blanks after.
@@ -117,11 +120,12 @@ std::string alike_entry(const std::string& count, const std::string& amount) {
 
 }  // namespace
 
-// Five documents of each kind on the day, three of them stored without a
-// number (two at two moments, two of two parties or returned documents at
-// one): each list, report and print counts the five and sums each once (the
-// period reports counted each kind's numberless lines as one document, or
-// one per document returned, and the party reports each line as one).
+// Five documents of each kind on the day, three or four of them stored
+// without a number (two at two moments, two of two parties or returned
+// documents at one): each list, report and print counts the five and sums
+// each once (the period reports counted each kind's numberless lines as one
+// document, or one per document returned, and the party reports each line
+// as one).
 TEST_F(DocumentsCountedAlike, EveryListReportAndPrintCountsTheSameDocuments) {
     const std::vector<std::string> expected{"5 240.00", "5 35.00", "5 2,400.00", "5 60.00"};
     const std::vector<std::string> counts{"5", "5", "5", "5"};
@@ -135,9 +139,10 @@ TEST_F(DocumentsCountedAlike, EveryListReportAndPrintCountsTheSameDocuments) {
             const doclist::Result r = doclist::walk(*specs[i], doclist::List::Date, {.from = {2026, 12, 10}});
             ASSERT_FALSE(r.stopped);
             std::string amount;
-            for (std::size_t t = 0; t < specs[i]->totals.size(); ++t)
-                if (specs[i]->totals[t].from == doclist::From::Doc && std::string(specs[i]->totals[t].field) == amounts[i])
-                    amount = r.totals[t];
+            for (std::size_t t = 0; t < specs[i]->totals.size(); ++t) {
+                const doclist::Total& total = specs[i]->totals[t];
+                if (total.from == doclist::From::Doc && std::string(total.field) == amounts[i]) amount = r.totals[t];
+            }
             listed.push_back(alike_entry(std::to_string(r.rows.size()), amount));
         }
         EXPECT_EQ(listed, expected) << "the document lists";
