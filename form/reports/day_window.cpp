@@ -50,6 +50,7 @@ void DayWindow::place_header(float width, const ui::PictureDesign& picture, int 
 void DayWindow::open_today(const char* source) {
     show_shop_name(labname);
     const rt::DateTime now = rt::now();
+    opened_ = now.date;
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time));
     dtdate.setValue(now.date);
@@ -75,10 +76,8 @@ void DayWindow::show_day(const rt::Date& day) {
 
 // The next day is offered only for days before the day of opening.
 void DayWindow::labdatename_Change() {
-    const auto opened = rt::parse_datetime(labdate.Caption());
-    if (!opened) return;
-    cmdreviweday.setEnabled(rt::format_date(opened->date, "yyyy/mm/dd") >
-                            rt::format_date(dtdd.date(), "yyyy/mm/dd"));
+    if (!opened_) return;
+    cmdreviweday.setEnabled(*opened_ > dtdd.date());
 }
 
 void DayWindow::place_rows() {

@@ -4,7 +4,10 @@
 // and the row that steps the day shown (a picked date, the day before,
 // today, the day after), with Print and Exit. Each window adds what it
 // shows of the day and lists it again when the day changes.
+#include <optional>
+
 #include "form/common/connection_and_errors.h"
+#include "platform/rt/datetime.h"
 #include "platform/ui/ui.h"
 
 class DayWindow : public ui::Form {
@@ -69,4 +72,7 @@ private:
     void labdatename_Change();
 
     const char* heading_;
+    // The day the window was opened on, as labdate shows it (never read
+    // back from the label): none before it is opened.
+    std::optional<rt::Date> opened_;
 };

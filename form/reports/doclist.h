@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "form/domain/session.h"
+#include "form/reports/documents.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/error.h"
@@ -121,15 +122,12 @@ struct Link {
     // grouped, instead of seeking it document by document
     bool few = false;
     std::span<const LinkSum> sums{};  // summed over every linked row (From::LinkSum)
-    // the sums count one row of each group of linked rows alike in this
-    // column, its first (the lowest srno; a row whose column is NULL counts
-    // nothing): a supplier return stores its own totals on each of its
-    // lines, so each return counts once for each document. nullptr: every
-    // linked row counts.
-    const char* sums_once_by = nullptr;
-    // the rows whose `sums_once_by` is NULL (a return stored without its
-    // number) are one group where alike in these columns
-    std::span<const char* const> once_apart{};
+    // the sums count one row of each linked document, its first line (the
+    // lowest srno) for the document linked to: a supplier return stores its
+    // own totals on each of its lines, so each return counts once for each
+    // document. The linked documents' kind (which lines are one of them:
+    // documents); nothing: every linked row counts.
+    std::optional<documents::Kind> sums_once_per{};
 };
 
 // A column of the report table and the list column it takes.
@@ -150,13 +148,11 @@ struct Spec {
     const char* caller_code; // of the number-range dialog: "1" .. "4"
 
     // the data
-    const char* table;       // sale_invoice ...
+    // The member's documents: which lines are one (a document stored
+    // without its number too), each its own row.
+    documents::Kind kind;
+    const char* table;       // sale_invoice ... (documents::table(kind))
     const char* number;      // sales_invoice ...
-    // The columns alike on every line of one document another tool stored
-    // without its number (NULL): such lines alike in all of them are one
-    // document, and each document is its own row (return_sums counts a
-    // return so too).
-    std::vector<const char*> numberless_by;
     Party party;
     Link link;
     std::vector<Column> columns;  // columns[0] is the row text
@@ -217,7 +213,7 @@ struct Result {
 };
 
 // Reads the list's documents, one row per document from its first line
-// in srno order (Spec::numberless_by for those without a number), with party names and first linked documents, and sums
+// in srno order (documents: those without a number too), with party names and first linked documents, and sums
 // the totals (each document once). A failure of the statement itself raises; a failure at one
 // document ends the walk there and is returned in `stopped`.
 Result walk(const Spec& spec, List list, const Filter& filter);
@@ -229,7 +225,8 @@ Result walk_rows(const Spec& spec, List list, const Filter& filter,
                  const std::function<void(std::vector<std::string>&&)>& on_row, std::string* first = nullptr);
 
 // Every document number of the member's table once, in the srno order of
-// its first line (the number-range dialog's boxes).
+// its first line (the number-range dialog's boxes); a document stored
+// without a number has none to pick.
 std::vector<std::string> numbers(const Spec& spec);
 
 // ---- a member window ------------------------------------------------------

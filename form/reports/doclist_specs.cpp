@@ -20,9 +20,9 @@ const Spec& invoices() {
     static const Spec s{
         .window = "frmseles_invoice_report",
         .caller_code = "1",
-        .table = "sale_invoice",
-        .number = "sales_invoice",
-        .numberless_by = {"cu_code", "date", "time"},
+        .kind = documents::Kind::Sales,
+        .table = documents::table(documents::Kind::Sales).name,
+        .number = documents::table(documents::Kind::Sales).number,
         .party = {.doc_field = "cu_code", .table = "new_custem1", .key = "custem_code", .name = "newcustem"},
         // an invoice's returns: the first one's number and date, and what
         // every return of it gave back and took back, each line once
@@ -93,9 +93,9 @@ const Spec& sales_returns() {
     static const Spec s{
         .window = "frmsales_return_report",
         .caller_code = "2",
-        .table = "seles_return",
-        .number = "seles_return_code",
-        .numberless_by = {return_sums::kSalesReturnApart.begin(), return_sums::kSalesReturnApart.end()},
+        .kind = documents::Kind::SalesReturns,
+        .table = documents::table(documents::Kind::SalesReturns).name,
+        .number = documents::table(documents::Kind::SalesReturns).number,
         .party = {.doc_field = "cus_code", .table = "new_custem1", .key = "custem_code", .name = "newcustem"},
         .link = {.doc_field = "Sold_code", .table = "sale_invoice", .key = "sales_invoice", .trim_in = kAll},
         .columns =
@@ -163,16 +163,15 @@ const Spec& purchases() {
     static const Spec s{
         .window = "frmpuchase_report",
         .caller_code = "3",
-        .table = "purchase",
-        .number = "purchse_code",
-        .numberless_by = {"suplier_code", "Date", "Time"},
+        .kind = documents::Kind::Purchases,
+        .table = documents::table(documents::Kind::Purchases).name,
+        .number = documents::table(documents::Kind::Purchases).number,
         .party = {.doc_field = "suplier_code", .table = "supplier1", .key = "supplier_code",
                   .name = "supplier_name"},
         // a purchase's returns: the first one's number and date, and what
         // every return of it sent back, each return once
         .link = {.doc_field = "purchse_code", .table = "puchase_return", .key = "pur_supply", .few = true,
-                 .sums = kSupplierReturnSums, .sums_once_by = return_sums::kSupplierReturnOnceBy,
-                 .once_apart = return_sums::kSupplierReturnApart},
+                 .sums = kSupplierReturnSums, .sums_once_per = documents::Kind::PurchaseReturns},
         .columns =
             {
                 {"Pur Supply", L, From::Doc, "purchse_code"},
@@ -230,9 +229,9 @@ const Spec& purchase_returns() {
     static const Spec s{
         .window = "frmpur_rtn_report",
         .caller_code = "4",
-        .table = "puchase_return",
-        .number = "puchase_return_code",
-        .numberless_by = {return_sums::kSupplierReturnApart.begin(), return_sums::kSupplierReturnApart.end()},
+        .kind = documents::Kind::PurchaseReturns,
+        .table = documents::table(documents::Kind::PurchaseReturns).name,
+        .number = documents::table(documents::Kind::PurchaseReturns).number,
         .party = {.doc_field = "suppli_code", .table = "supplier1", .key = "supplier_code",
                   .name = "supplier_name", .trim_in = kAll},
         .link = {.doc_field = "pur_supply", .table = "purchase", .key = "purchse_code"},

@@ -8,7 +8,7 @@
 
 #include "form/common/connection_and_errors.h"
 #include "form/common/masters_common.h"
-#include "form/reports/return_sums.h"
+#include "form/reports/documents.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/stored_dates.h"
 #include "platform/rt/text.h"
@@ -61,7 +61,7 @@ bool reads_link_key(const Spec& s) {
 // condition (one row per document number, however its lines lie; numbers
 // compare as every code of the shop does, ignoring case, so the number's
 // index serves the grouping; the lines another tool stored without a
-// number, one row per document they are: Spec::numberless_by), with its
+// number, one row per document they are: documents), with its
 // party row and the first row of its linked document (the lowest srno of
 // their key), in srno order.
 std::string list_sql(const Spec& s, List list, db::Params& params, const Filter& f) {
@@ -107,9 +107,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
                        " GROUP BY " + num;
     if (list != List::Pattern && list != List::Range) {
         docs += " UNION ALL SELECT MIN(x.srno) FROM " + std::string(s.table) + " x WHERE " + num + " IS NULL" +
-                (cond.empty() ? "" : " AND " + cond) + " GROUP BY ";
-        for (std::size_t i = 0; i < s.numberless_by.size(); ++i)
-            docs += std::string(i ? ", " : "") + "x.[" + s.numberless_by[i] + "]";
+                (cond.empty() ? "" : " AND " + cond) + " GROUP BY " + documents::numberless_grouping(s.kind, "x");
         const db::Params again(params.begin() + std::ptrdiff_t(own_params), params.end());
         params.insert(params.end(), again.begin(), again.end());
     }
@@ -151,28 +149,25 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
     // pass grouped by key, and found by key (the same rows: the key compares
     // as its column does in both); else sought for each document by its
     // key, the sums only for a document that has a linked row. Where the
-    // sums count a row of each group alike in a column (sums_once_by), the
-    // pass reads each group's first row alone, found in one grouped read
-    // (the first row of a key is the first row of one of its groups), and
-    // a sought sum the rows that are their group's first. The rows whose
-    // `sums_once_by` is empty (NULL: a document stored without its number)
-    // are one group where alike in `once_apart`, as the list of those
-    // documents shows each such group as one.
+    // sums count one row of each linked document (sums_once_per), the pass
+    // reads each such document's first row alone, found in one grouped read
+    // (the first row of a key is the first row of one of its documents),
+    // and a sought sum the rows that are their document's first: which
+    // lines are one document, with or without its number, as the list of
+    // those documents shows them (documents).
     std::string link_join, sum_cols;
     const std::string link_key = key_of(s.link.doc_field, s.link.trim_in);
     const std::string table = s.link.table, key = s.link.key;
-    const char* once = s.link.sums_once_by;
+    const std::optional<documents::Kind> once = s.link.sums_once_per;
     if (s.link.few && list == List::All) {
         std::string sums;
         for (const LinkSum& x : s.link.sums) {
             sums += ", " + summed_sql(x, "k") + " AS " + sum_alias(x.name);
             sum_cols += ", g." + sum_alias(x.name) + " AS " + sum_alias(x.name);
         }
-        std::string apart;  // a return without its number: the columns alike on its lines
-        for (const char* c : s.link.once_apart)
-            apart += std::string(", CASE WHEN f.") + once + " IS NULL THEN f.[" + c + "] END";
         const std::string rows = once ? "(SELECT MIN(f.srno) AS dl_once FROM " + table + " f GROUP BY f." + key +
-                                            ", f." + once + apart + ") o JOIN " + table + " k ON k.srno = o.dl_once"
+                                            ", " + documents::grouping(*once, "f") + ") o JOIN " + table +
+                                            " k ON k.srno = o.dl_once"
                                       : table + " k";
         link_join = " LEFT JOIN (SELECT k." + key + " AS dl_lkey, MIN(k.srno) AS dl_lfirst" + sums + " FROM " + rows +
                     " GROUP BY k." + key + ") g ON g.dl_lkey = " + link_key + " LEFT JOIN " + table +
@@ -182,7 +177,7 @@ std::string list_sql(const Spec& s, List list, db::Params& params, const Filter&
                     " = " + link_key + ")";
         const std::string first_of_group =
             once ? " AND k.srno = (SELECT MIN(f.srno) FROM " + table + " f WHERE f." + key + " = k." + key + " AND " +
-                       return_sums::one_document("f", "k", once, s.link.once_apart) + ")"
+                       documents::same_document(*once, "f", "k") + ")"
                  : "";
         for (const LinkSum& x : s.link.sums)
             sum_cols += ", CASE WHEN l.srno IS NOT NULL THEN (SELECT " + summed_sql(x, "k") + " FROM " + table +
@@ -211,7 +206,7 @@ std::vector<std::string> numbers(const Spec& s) {
     const std::string n = s.number;
     auto rs =
         database::conn().query("SELECT d." + n + " FROM " + s.table + " d WHERE d.srno IN (SELECT MIN(x.srno) FROM " +
-                               s.table + " x GROUP BY x." + n + ") ORDER BY d.srno");
+                               s.table + " x WHERE x." + n + " IS NOT NULL GROUP BY x." + n + ") ORDER BY d.srno");
     std::vector<std::string> out;
     for (; !rs.eof(); rs.move_next()) out.push_back(rs.field(std::size_t(0)).text_or(""));
     return out;

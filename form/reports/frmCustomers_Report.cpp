@@ -21,7 +21,7 @@ const party::PartyTwin customers{
     {{1, 0}, {2, 0}, {2, 0}, {1, 400}, {1, 200}, {1.5f, 0}, {1.5f, 0}, {1, 250}, {0, 0}},
     /*tick_year_message=*/false,
     "new_custem1", "custem_code", "newcustem", "telephone",
-    "sale_invoice", "cu_code", "sales_invoice", "net_sale_amount",
+    documents::Kind::Sales, "cu_code", "net_sale_amount",
     "report_custam",
     {"srno", "Code", "Customer", "Address", "City", "Tel No", "Total Sales", "Avrg Sales PM", "Last Date Sold"},
     "D:\\tavrin\\Report\\custam_report.rpt",

@@ -14,6 +14,7 @@
 #include "form/reports/gross_profit.h"
 #include "form/reports/period_figures.h"
 #include "form/reports/print_right.h"
+#include "platform/report/scratch.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -24,18 +25,6 @@
 #include <cmath>
 
 TAVRIN_FORM_DEFINE(frmGross_Frofit_Report)
-
-namespace {
-// Empties the report table when the print ends, however it ends.
-struct EmptiedAfter {
-    ~EmptiedAfter() {
-        try {
-            database::conn().exec("DELETE FROM Report_Gross_frofit");
-        } catch (...) {
-        }
-    }
-};
-}  // namespace
 
 frmGross_Frofit_Report::frmGross_Frofit_Report() : Form("frmGross_Frofit_Report") {
     setCaption("Gross Frofit Report");
@@ -269,6 +258,7 @@ void frmGross_Frofit_Report::list(int view) {
         pg1.setValue(0);
         pg1.setVisible(true);
         lvgross.Clear();
+        listed_.clear();
         rt::Currency totals[8];
         bool left_out[8] = {};
         // an unknown figure leaves its cell empty and its total incomplete
@@ -281,6 +271,7 @@ void frmGross_Frofit_Report::list(int view) {
                                     shown(r.total), shown(r.tax),
                                     shown(r.gross), shown(r.discount), shown(r.net), shown(r.returns),
                                     shown(r.cost), shown(profit), shown(r.returned_cost)});
+            listed_.push_back(r);
             pg1.setValue(pg1.Value() == 99 ? 95 : pg1.Value() + 1);
             const profit::InvoiceProfit::Figure values[8] = {r.total, r.tax,     r.gross, r.discount,
                                                              r.net,   r.returns, r.cost,  profit};
@@ -308,6 +299,7 @@ void frmGross_Frofit_Report::list(int view) {
         // no half list: neither its rows nor the totals of another list stay,
         // and with no view Print is off
         lvgross.Clear();
+        listed_.clear();
         pg1.setVisible(false);
         lableft_out.setCaption("");
         for (ui::Label* l : {&labTotalAmount, &labTaxAmount, &labGrossAmount, &labDiscount, &labNetAmount,
@@ -352,29 +344,26 @@ void frmGross_Frofit_Report::cmdtra_Click() {
 
 void frmGross_Frofit_Report::cmdprint_Click() {
     if (!permitted(may_print("rgp"))) return;
-    // The report table holds exactly the rows of this print: emptied before
-    // it is filled and again afterwards, also when the run fails.
-    database::conn().exec("DELETE FROM Report_Gross_frofit");
-    EmptiedAfter emptied;
-    {
-        db::Transaction tx(database::conn());
-        auto insert = database::conn().prepare(
-            "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, "
-            "Gross_Amount, Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const int n = lvgross.Count();
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = lvgross.Item(i);
-            // an invoice stored without a date goes to paper with an empty one
-            const auto date = rt::parse_datetime(row.SubItem(2));
-            if (!date && !row.SubItem(2).empty()) throw rt::Error(13, "Type mismatch", "frmGross_Frofit_Report");
-            db::Params p{db::param(i), db::param(row.Text()), db::param(row.SubItem(1)),
-                         db::param(date ? rt::format_date(date->date, "yyyy/mm/dd") : std::string())};
-            for (int c = 3; c <= 10; ++c) p.push_back(amounts::print_figure(row.SubItem(c)));
-            insert.execute(p);
-        }
-        tx.commit();
-    }
+    // The report table holds exactly the rows of this print, the invoices
+    // and figures the list computed: emptied before it is filled and again
+    // afterwards, also when the run fails.
+    report::ScratchTable scratch("Report_Gross_frofit");
+    report_layout::insert_rows(
+        "INSERT INTO Report_Gross_frofit (srno, Invoice, Customer, [Date], Total_Amount, Tax_Amount, "
+        "Gross_Amount, Discount, Net_Amoun, Sales_Returns, Total_Cost, Gross_Frofit) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        listed_.size(), [this](std::size_t i) {
+            const profit::InvoiceProfit& r = listed_[i - 1];
+            // an invoice stored without a date (or one no form reads) goes
+            // to paper with an empty one, as the list shows it; a figure
+            // the list could not know as "unknown"
+            db::Params p{db::param(std::int64_t(i)), db::param(r.invoice), db::param(r.customer.value_or("")),
+                         db::param(r.date ? rt::format_date(*r.date, "yyyy/mm/dd") : std::string())};
+            for (const profit::InvoiceProfit::Figure& v :
+                 {r.total, r.tax, r.gross, r.discount, r.net, r.returns, r.cost, r.gross_profit()})
+                p.push_back(db::param(v ? v->text() : std::string(amounts::kUnknownFigure)));
+            return p;
+        });
     const std::string view = labcha.Caption();
     std::string file, range;
     if (view == "1") {

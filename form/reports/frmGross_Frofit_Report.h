@@ -3,6 +3,9 @@
 // returns, cost and gross profit) for a range of invoice numbers, a range of
 // dates, one customer or the numbers containing typed digits, with totals,
 // and a preview of the list shown.
+#include <vector>
+
+#include "form/reports/gross_profit.h"
 #include "platform/report/engine.h"
 #include "platform/ui/ui.h"
 
@@ -88,5 +91,8 @@ private:
     void cmdexit_Click();
     void tim1_Timer();
     void selection_changed();
+    // The invoices the list shows, as values in its order: what the print
+    // writes (never a cell read back).
+    std::vector<profit::InvoiceProfit> listed_;
 };
 TAVRIN_FORM(frmGross_Frofit_Report)

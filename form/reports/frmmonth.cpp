@@ -9,11 +9,13 @@
 #include "form/common/connection_and_errors.h"
 #include "form/common/main_window.h"
 #include "form/domain/shop.h"
+#include "form/common/report_layout.h"
 #include "form/common/shop_print.h"
 #include "form/domain/amounts.h"
 #include "form/reports/period_figures.h"
 #include "platform/db/number_bounds.h"
 #include "form/reports/print_right.h"
+#include "platform/report/scratch.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/error.h"
 #include "platform/rt/number.h"
@@ -43,15 +45,6 @@ constexpr const char* kWidestValue = "9,999,999,999.99    ";
 constexpr const char* kWidestQuantity = "9999999999.999";
 constexpr const char* kWidestDate = "99/99/9999";
 
-// Empties the month report table when the print ends, however it ends.
-struct MonthEmptiedAfter {
-    ~MonthEmptiedAfter() {
-        try {
-            database::conn().exec("DELETE FROM Report_Month");
-        } catch (...) {
-        }
-    }
-};
 }  // namespace
 
 frmmonth::frmmonth() : Form("frmmonth") {
@@ -306,6 +299,7 @@ void frmmonth::date_f() {
 
 void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
     lvmonth.Clear();
+    listed_.clear();
     lableft_out.setCaption("");
     labcha.setCaption(range ? "2" : "1");
     const std::int64_t days = to < from ? 0 : to.serial() - from.serial() + 1;
@@ -347,6 +341,11 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
         const std::string date = dtlv.Text();
         ui::ListItem row = lvmonth.Add(date);
         row.setSubItem(1, date);
+        ListedDay& printed = listed_.emplace_back(ListedDay{day.date, {}});
+        // a figure as the print's table takes it
+        auto to_print = [&](int column, const rt::Currency& value, bool incomplete) {
+            printed.figures[std::size_t(column - 2)] = amounts::marked(value.text(), incomplete);
+        };
         const Figure sales{f.sales.amount, f.sales.amount_incomplete},
             returns{f.sales_returns.amount, f.sales_returns.amount_incomplete},
             purchases{f.purchases.amount, f.purchases.amount_incomplete},
@@ -374,14 +373,18 @@ void frmmonth::list(const rt::Date& from, const rt::Date& to, bool range) {
             const std::string cell =
                 amounts::marked(quantity ? rt::shown_text(v.value) : month_money(v.value), v.incomplete);
             row.setSubItem(kColumn[i], cell);
+            to_print(kColumn[i], v.value, v.incomplete);
             if (v.incomplete) needs(kColumn[i] + 1, cell);
             add(i, v);
         }
-        row.setSubItem(6, std::to_string(f.sales.count));
-        row.setSubItem(7, std::to_string(f.sales_returns.count));
-        row.setSubItem(8, std::to_string(f.purchases.count));
-        row.setSubItem(9, std::to_string(f.purchase_returns.count));
+        const std::int64_t counts[] = {f.sales.count, f.sales_returns.count, f.purchases.count,
+                                       f.purchase_returns.count};
+        for (int i = 0; i < 4; ++i) {
+            row.setSubItem(6 + i, std::to_string(counts[i]));
+            printed.figures[std::size_t(4 + i)] = std::to_string(counts[i]);
+        }
         row.setSubItem(18, amounts::marked(month_money(day.stock_value), day.stock_value_unknown));
+        to_print(18, day.stock_value, day.stock_value_unknown);
         if (day.stock_value_unknown) needs(19, amounts::marked(month_money(day.stock_value), true));
         n_sales += f.sales.count;
         n_returns += f.sales_returns.count;
@@ -516,27 +519,20 @@ void frmmonth::lvmonth_MouseMove(int, int, float x, float) {
 
 void frmmonth::cmdprint_Click() {
     if (!permitted(may_print("rme"))) return;
-    // The report table holds exactly the rows of this print: emptied before
-    // it is filled and again afterwards, also when the run fails.
-    database::conn().exec("DELETE FROM Report_Month");
-    MonthEmptiedAfter emptied;
-    const int n = lvmonth.Count();
-    {
-        db::Transaction tx(database::conn());
-        auto insert = database::conn().prepare(
-            "INSERT INTO Report_Month (srno, [date], Sales, Sale_Rtn, Purchase, Pur_Rtn, Invoice, Sel_Rtn, Pur_inv, "
-            "Pur_Rtn_inv, Sel_Qty, Sel_Rtn_Qty, Pur_Qty, Pur_Rtn_Qty, Tax_Amt, Disc_Given, Actual_Sales, Actual_Pur, "
-            "SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (int i = 1; i <= n; ++i) {
-            ui::ListItem row = lvmonth.Item(i);
-            const auto date = rt::parse_datetime(row.SubItem(1));
-            if (!date) throw rt::Error(13, "Type mismatch", "frmmonth");
-            db::Params p{db::param(i), db::param(rt::format_date(date->date, "yyyy/mm/dd"))};
-            for (int c = 2; c <= 18; ++c) p.push_back(amounts::print_figure(row.SubItem(c)));
-            insert.execute(p);
-        }
-        tx.commit();
-    }
+    // The report table holds exactly the rows of this print, the days and
+    // figures the list computed: emptied before it is filled and again
+    // afterwards, also when the run fails.
+    report::ScratchTable scratch("Report_Month");
+    report_layout::insert_rows(
+        "INSERT INTO Report_Month (srno, [date], Sales, Sale_Rtn, Purchase, Pur_Rtn, Invoice, Sel_Rtn, Pur_inv, "
+        "Pur_Rtn_inv, Sel_Qty, Sel_Rtn_Qty, Pur_Qty, Pur_Rtn_Qty, Tax_Amt, Disc_Given, Actual_Sales, Actual_Pur, "
+        "SIH_Cost_Value) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        listed_.size(), [this](std::size_t i) {
+            const ListedDay& d = listed_[i - 1];
+            db::Params p{db::param(std::int64_t(i)), db::param(rt::format_date(d.day, "yyyy/mm/dd"))};
+            for (const std::string& figure : d.figures) p.push_back(db::param(figure));
+            return p;
+        });
     const std::string view = labcha.Caption();
     if (view != "1" && view != "2") return;
     crmonth.report_file = "D:\\tavrin\\Report\\month_report.rpt";

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <map>
+#include <string>
 #include <vector>
 // The month-end report: one row per day of a month or of a range of dates
 // (sales, returns, purchases, purchase returns, their counts and
@@ -90,6 +92,15 @@ private:
     // list's end.
     void place_columns(const std::map<int, float>& shown = {});
     std::vector<float> placed_;  // the columns' widths place_columns() last set
+    // Each listed day as its print's table takes it, kept beside its row:
+    // the day and its seventeen figures (the list's columns 2 to 18) in C
+    // form, marked "(incomplete)" where the list marks them. The print
+    // writes these, never a cell read back.
+    struct ListedDay {
+        rt::Date day;
+        std::array<std::string, 17> figures;
+    };
+    std::vector<ListedDay> listed_;
     void cmbmonth_Click();
     void labmon1_Change();
     void cmdnm_Click();

@@ -21,9 +21,11 @@ struct EnabledAfter {
     ~EnabledAfter() { button.setEnabled(true); }
 };
 
+// The numbers of a document table, each once, the highest first (a line
+// stored without a number is no document to pick by one).
 void fill(ui::ComboBox& list, const char* table, const char* column) {
-    auto rs = database::conn().read(std::string("SELECT ") + column + " FROM " + table + " GROUP BY " + column +
-                                    " ORDER BY " + column + " DESC");
+    auto rs = database::conn().read(std::string("SELECT ") + column + " FROM " + table + " WHERE " + column +
+                                    " IS NOT NULL GROUP BY " + column + " ORDER BY " + column + " DESC");
     for (; !rs.eof(); rs.move_next()) list.AddItem(rs.field(std::size_t(0)).text_or(""));
     if (list.ListCount() > 0) list.setListIndex(0);
 }

@@ -20,7 +20,7 @@ const party::PartyTwin suppliers{
     {{1, 0}, {2, -350}, {2, 0}, {1, 0}, {1, 0}, {1.5f, 0}, {1.5f, 0}, {1, 50}, {0, 0}},
     /*tick_year_message=*/true,
     "supplier1", "supplier_code", "supplier_name", "telephon",
-    "purchase", "suplier_code", "purchse_code", "Total_amount",
+    documents::Kind::Purchases, "suplier_code", "Total_amount",
     "report_supply",
     {"srno", "Code", "Supplier", "Address", "City", "Tel_No", "Total_Pur", "Avrg_Pur_PM", "Last_Date_Pur"},
     "D:\\tavrin\\Report\\supply_report.rpt",

@@ -1,6 +1,7 @@
 #include "form/reports/gross_profit.h"
 
 #include "form/common/connection_and_errors.h"
+#include "form/reports/documents.h"
 #include "form/reports/return_sums.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
@@ -73,13 +74,22 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         p = db::params(contains(a));
         break;
     }
-    // One row per invoice, from its first line; the refunds of its returns,
-    // each return line once (return_sums). The returns and their costs are
-    // summed for the invoices chosen only (by the indexes on their invoice
-    // numbers), not for every invoice of the shop.
+    // One row per invoice, from its first line: by its number (its index
+    // serves the grouping), and where the choice may hold lines without a
+    // number (a range or part of the numbers holds none), those by the rule
+    // of which lines are one invoice (documents). The refunds of its
+    // returns, each return line once (return_sums). The returns and their
+    // costs are summed for the invoices chosen only (by the indexes on their
+    // invoice numbers), not for every invoice of the shop.
+    const bool numberless = how == Select::DateRange || how == Select::Customer;
+    const std::string chosen =
+        documents::each_document(documents::Kind::Sales, "sales_invoice AS n", where, "", numberless);
+    if (numberless) {
+        const db::Params again = p;
+        p.insert(p.end(), again.begin(), again.end());
+    }
     const std::string sql =
-        "WITH g AS MATERIALIZED (SELECT sales_invoice AS n, min(srno) AS first FROM sale_invoice WHERE " + where +
-        " GROUP BY sales_invoice) "
+        "WITH g AS MATERIALIZED (" + chosen + ") "
         "SELECT f.sales_invoice AS inv, f.cu_code AS cu, f.[date] AS d, "
         "f.amount AS total, f.tex_amount AS tax, f.gross_sell AS gross, f.less_discount AS disc, "
         "f.net_sale_amount AS net, "
@@ -111,8 +121,11 @@ std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std:
         r.returns = on_revenue_footing(sum_of(rs, "returns"), r.net, r.tax);
         r.returned_cost = sum_of(rs, "returned_cost");
         // no cost row: nothing was booked (a sale of no stock); a row
-        // whose figure is empty booked a cost nobody stored
-        r.cost = rs.field("cost_row").is_null() ? std::optional(rt::Currency()) : figure_of(rs.field("cost"));
+        // whose figure is empty booked a cost nobody stored; an invoice
+        // stored without its number has no row that could name it: its
+        // cost is unknown
+        if (rs.field("inv").is_null()) r.cost = std::nullopt;
+        else r.cost = rs.field("cost_row").is_null() ? std::optional(rt::Currency()) : figure_of(rs.field("cost"));
         out.push_back(std::move(r));
     }
     return out;
@@ -128,7 +141,9 @@ void invoice_numbers(const std::function<void(const std::vector<std::string>&)>&
     constexpr std::size_t kBatch = 4096;
     std::vector<std::string> out;
     out.reserve(kBatch);
-    auto rs = database::conn().read("SELECT sales_invoice FROM sale_invoice GROUP BY sales_invoice ORDER BY min(srno)");
+    auto rs = database::conn().read(
+        "SELECT sales_invoice FROM sale_invoice WHERE sales_invoice IS NOT NULL GROUP BY sales_invoice "
+        "ORDER BY min(srno)");
     for (; !rs.eof(); rs.move_next()) {
         out.push_back(rs.field(std::size_t(0)).text_or(""));
         if (out.size() == kBatch) {

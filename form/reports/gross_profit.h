@@ -55,7 +55,8 @@ enum class Select {
 // The invoices chosen, one entry per invoice, in the order they were saved.
 std::vector<InvoiceProfit> invoices(Select how, const std::string& a, const std::string& b = "");
 
-// Every invoice number once, in the order saved (the range lists), handed
+// Every invoice number once (an invoice stored without one has none to
+// pick), in the order saved (the range lists), handed
 // over a few thousand at a time: a shop's every number is never held twice.
 void invoice_numbers(const std::function<void(const std::vector<std::string>&)>& batch);
 

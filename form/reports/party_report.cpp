@@ -45,20 +45,25 @@ struct Counted {
     db::Value amount, day;
 };
 
-// Hands every document of the twin's dated from..to to `on_row` once, by
-// its first row (which holds the document's whole amount), however its
-// rows lie among other documents' rows; a row without a number is a
-// document of its own. A year of a busy shop is a hundred
-// thousand documents: they are summed as they are read, never held.
+// Hands every document of the twin's dated from..to to `on_row` once for
+// each party its rows name, by its first row of that party (which holds the
+// document's whole amount), however its rows lie among other documents'
+// rows; which rows are one document, with or without a number, is the
+// lists' rule (documents). A year of a busy shop is a hundred thousand
+// documents: they are summed as they are read, never held.
 void each_counted(const PartyTwin& t, const rt::Date& from, const rt::Date& to,
                   const std::function<void(const Counted&)>& on_row) {
-    const std::string party = t.doc_party_column, number = t.doc_number_column;
-    const db::DayTerms days(database::conn(), t.doc_table);
+    const std::string party = t.doc_party_column;
+    const std::string table = documents::table(t.documents).name;
+    const db::DayTerms days(database::conn(), table);
     const std::string sql = "SELECT f." + party + " AS party, f." + std::string(t.doc_amount_column) +
-                            " AS amount, f.[date] AS day FROM (SELECT min(srno) AS first FROM " +
-                            t.doc_table + " WHERE " + days.between("[date]") + " GROUP BY coalesce(" + number +
-                            ", -srno), " + party + ") g JOIN " + t.doc_table + " f ON f.srno = g.first";
-    auto rs = database::conn().query_long(sql, days.days(from, to));
+                            " AS amount, f.[date] AS day FROM (" +
+                            documents::each_document(t.documents, "", days.between("[date]"), party) + ") g JOIN " +
+                            table + " f ON f.srno = g.first";
+    db::Params params = days.days(from, to);
+    const db::Params again = params;  // the lines without a number read apart
+    params.insert(params.end(), again.begin(), again.end());
+    auto rs = database::conn().query_long(sql, params);
     const std::size_t at_party = rs.column("party"), at_amount = rs.column("amount"), at_day = rs.column("day");
     Counted d;
     for (; !rs.eof(); rs.move_next()) {

@@ -3,7 +3,9 @@
 // windows over one implementation. A party is a customer or a supplier; a
 // party document is a sales invoice or a purchase, whose every row repeats
 // the document's whole amount (taken once per document, from its first row,
-// however its rows lie among other documents' rows).
+// however its rows lie among other documents' rows; which of a party's rows
+// are one document, with or without its number, as the lists count them:
+// documents).
 //
 // Each list row shows the party's turnover in the range, its monthly average
 // over the twelve months that end with the range end, and the date of its
@@ -19,6 +21,7 @@
 #include "form/common/lock_boxes.h"
 #include "form/common/report_layout.h"
 #include "form/domain/master_edit.h"
+#include "form/reports/documents.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
@@ -74,9 +77,8 @@ struct PartyTwin {
     const char* code_column;
     const char* name_column;
     const char* tel_column;
-    const char* doc_table;         // sale_invoice / purchase
+    documents::Kind documents;     // Sales / Purchases: which lines are one document
     const char* doc_party_column;  // cu_code / suplier_code
-    const char* doc_number_column; // sales_invoice / purchse_code
     const char* doc_amount_column; // net_sale_amount / Total_amount
     // print
     const char* report_table;

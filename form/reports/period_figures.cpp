@@ -15,34 +15,26 @@ namespace {
 
 struct Table {
     const char* name;
-    const char* number;    // the document number column
     const char* amount;    // the document total, repeated on every line
     const char* line_qty;  // the line's own quantity
     const char* doc_qty;   // the document's total quantity ("" when none)
     bool sales;            // tax and discount too
-    const char* link;      // the document a return's line returns ("" for none)
 };
 
-const Table& table(Docs kind) {
+// Which lines are one document: documents::table(kind).
+const Table& summed_table(Docs kind) {
+    using documents::Kind;
     static const Table tables[] = {
-        {.name = "sale_invoice", .number = "sales_invoice", .amount = "net_sale_amount",
-         .line_qty = "sale_qty", .doc_qty = "total_qty", .sales = true, .link = ""},
-        {.name = "seles_return", .number = "seles_return_code", .amount = "net_amount",
-         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false, .link = "Sold_code"},
-        {.name = "purchase", .number = "purchse_code", .amount = "Total_amount",
-         .line_qty = "pur_qty", .doc_qty = "total_qty", .sales = false, .link = ""},
-        {.name = "puchase_return", .number = "puchase_return_code", .amount = "net_amount",
-         .line_qty = "rtn_qty", .doc_qty = "total_qty", .sales = false, .link = "pur_supply"},
+        {.name = documents::table(Kind::Sales).name, .amount = "net_sale_amount", .line_qty = "sale_qty",
+         .doc_qty = "total_qty", .sales = true},
+        {.name = documents::table(Kind::SalesReturns).name, .amount = "net_amount", .line_qty = "rtn_qty",
+         .doc_qty = "total_qty", .sales = false},
+        {.name = documents::table(Kind::Purchases).name, .amount = "Total_amount", .line_qty = "pur_qty",
+         .doc_qty = "total_qty", .sales = false},
+        {.name = documents::table(Kind::PurchaseReturns).name, .amount = "net_amount", .line_qty = "rtn_qty",
+         .doc_qty = "total_qty", .sales = false},
     };
     return tables[static_cast<int>(kind)];
-}
-
-// The columns whose lines are one document: its number, and for a return
-// stored without one (NULL), the document it returns.
-std::string document_of(const Table& t) {
-    const std::string n = t.number;
-    if (!*t.link) return n;
-    return n + ", CASE WHEN " + n + " IS NULL THEN " + t.link + " END";
 }
 
 // A column's sum as `name` and what SQL leaves of it as `name`_left
@@ -62,25 +54,30 @@ std::int64_t count_of(const db::Value& v) {
     return db::own_whole_number(v);
 }
 
-// One statement per call: the table is read once through its date indexes,
-// grouped by `key` (an expression over the table's columns) and document
-// number; the first line of each document gives the document's totals.
+// One statement per call: the table is read once through its date indexes
+// (and its lines without a number through the number's index), grouped by
+// `key` (an expression over the table's columns) and document
+// (documents::each_document); the first line of each document gives the
+// document's totals.
 //   key:  the grouping, e.g. the day of [date]
 //   where: the condition on the table, with its parameters
 template <class Key>
 void aggregate(Docs kind, Qty qty, const std::string& key, const std::string& where, Key&& take,
                const db::Params& params) {
-    const Table& t = table(kind);
+    const Table& t = summed_table(kind);
     std::string sql = "SELECT g.k AS k, count(*) AS docs, " + summed(std::string("f.") + t.amount, "amount") + ", ";
     if (t.sales) sql += summed("f.tex_amount", "tax") + ", " + summed("f.less_discount", "disc") + ", ";
     if (qty == Qty::PerDocument)
         sql += summed(std::string("f.") + t.doc_qty, "qty", db::Figure::Quantity) + " ";
     else
         sql += "sum(g.q) AS qty, group_concat(g.q_left) AS qty_left ";
-    sql += "FROM (SELECT " + key + " AS k, " + t.number + " AS n, min(srno) AS first, " +
-           summed(t.line_qty, "q", db::Figure::Quantity) + " FROM " + t.name + " WHERE " + where + " GROUP BY " +
-           key + ", " + document_of(t) + ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
-    auto rs = database::conn().query(sql, params);
+    sql += "FROM (" +
+           documents::each_document(kind, key + " AS k, " + summed(t.line_qty, "q", db::Figure::Quantity), where,
+                                    key) +
+           ") g JOIN " + t.name + " f ON f.srno = g.first GROUP BY g.k";
+    db::Params both = params;  // the lines without a number read apart
+    both.insert(both.end(), params.begin(), params.end());
+    auto rs = database::conn().query(sql, both);
     for (; !rs.eof(); rs.move_next()) {
         Totals r;
         r.count = count_of(rs.field("docs"));
@@ -116,7 +113,7 @@ std::string sql_date(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"
 
 std::map<std::string, Totals> by_day(Docs kind, const rt::Date& from, const rt::Date& to, Qty qty) {
     std::map<std::string, Totals> out;
-    const db::DayTerms days(database::conn(), table(kind).name);
+    const db::DayTerms days(database::conn(), summed_table(kind).name);
     aggregate(
         kind, qty, days.key("[date]"), days.between("[date]"),
         [&](const db::Value& k, const Totals& t) { out[k.raw()] = t; }, days.days(from, to));
@@ -151,7 +148,7 @@ int slot_of(const rt::Time& t) {
 
 DaySlots by_slot(Docs kind, const rt::Date& day, Qty qty) {
     DaySlots out;
-    const db::DayTerms days(database::conn(), table(kind).name);
+    const db::DayTerms days(database::conn(), summed_table(kind).name);
     aggregate(
         kind, qty, slot_case(), days.is("[date]", db::DayIs::On),
         [&](const db::Value& k, const Totals& t) {
@@ -239,18 +236,19 @@ std::vector<PeriodDay> period_days(const rt::Date& from, const rt::Date& to) {
 NoDay in_no_day() {
     const Docs kinds[] = {Docs::Sales, Docs::SalesReturns, Docs::Purchases, Docs::PurchaseReturns};
     // the documents of a table among `rows`, each once
-    auto documents = [](const Table& t, const std::string& rows) {
-        return "SELECT " + document_of(t) + " FROM " + t.name + " WHERE " + rows;
+    auto documents_among = [](Docs kind, const std::string& rows) {
+        return "SELECT " + documents::grouping(kind, "") + " FROM " + summed_table(kind).name + " WHERE " + rows;
     };
     // Those without a date, on the index of those rows alone; whether a
     // date in another form is there at all, on the index of those rows (the
     // reading of dates is dear to compile: read only where one is there).
     std::string sql = "SELECT ";
     for (Docs kind : kinds) {
-        const Table& t = table(kind);
+        const Table& t = summed_table(kind);
         if (kind != Docs::Sales) sql += ", ";
-        sql += "(SELECT count(*) FROM (" + documents(t, "[date] IS NULL") + " GROUP BY " + document_of(t) +
-               ")), EXISTS (SELECT 1 FROM " + t.name + " WHERE NOT " + db::own_day_sql("[date]") + ")";
+        sql += "(SELECT count(*) FROM (" + documents_among(kind, "[date] IS NULL") + " GROUP BY " +
+               documents::grouping(kind, "") + ")), EXISTS (SELECT 1 FROM " + t.name + " WHERE NOT " +
+               db::own_day_sql("[date]") + ")";
     }
     std::int64_t counts[4] = {};
     bool others[4] = {};
@@ -263,11 +261,11 @@ NoDay in_no_day() {
     }
     for (int i = 0; i < 4; ++i) {
         if (!others[i]) continue;
-        const Table& t = table(kinds[i]);
         counts[i] = count_of(
             database::conn()
-                .query("SELECT count(*) FROM (" + documents(t, "[date] IS NULL") + " UNION " +
-                       documents(t, "NOT " + db::own_day_sql("[date]") + " AND " + db::day_sql("[date]") + " IS NULL") +
+                .query("SELECT count(*) FROM (" + documents_among(kinds[i], "[date] IS NULL") + " UNION " +
+                       documents_among(kinds[i], "NOT " + db::own_day_sql("[date]") + " AND " +
+                                                     db::day_sql("[date]") + " IS NULL") +
                        ")")
                 .field(std::size_t(0)));
     }

@@ -6,11 +6,12 @@
 // A document (invoice, sales return, purchase, purchase return) is the set of
 // its lines, which share its number and repeat its totals; a document total
 // (net amount, tax, discount) is taken once per document, line quantities are
-// added over every line. The lines of a return stored without its number
-// (NULL) are one return for each document they return, as the lists and the
-// gross profit count them: two such returns of two invoices on one day are
-// two returns. Money and quantities are summed exactly (four decimals);
-// counts are 64-bit. These functions need no window.
+// added over every line. Which lines of a day or an hour are one document,
+// with or without its number, is the rule the lists count by too
+// (`documents`): two invoices stored without a number at two moments of a
+// day are two invoices, two such returns of two invoices two returns.
+// Money and quantities are summed exactly (four decimals); counts are
+// 64-bit. These functions need no window.
 //
 // A document whose date no form of stored dates reads, or that has none
 // (NULL), is in no day: every figure of a day or a range leaves it out, and
@@ -23,12 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "form/reports/documents.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/number.h"
 
 namespace period {
 
-enum class Docs { Sales, SalesReturns, Purchases, PurchaseReturns };
+using Docs = documents::Kind;
 
 // How the quantity of a document table is counted.
 enum class Qty {

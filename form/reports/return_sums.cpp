@@ -1,5 +1,6 @@
 #include "form/reports/return_sums.h"
 
+#include "form/reports/documents.h"
 #include "form/reports/stored_sums.h"
 #include "platform/db/number_bounds.h"
 
@@ -11,23 +12,13 @@ using stored_sums::units_of;
 namespace {
 
 // The row `x` of seles_return is its return's first for the invoice it
-// returns (the lines of a return stored without its number, NULL, are one
-// return as the list of returns shows them: alike in kSalesReturnApart).
+// returns (documents: a return stored without its number too).
 std::string first_of_return(const std::string& x) {
     return x + ".srno = (SELECT min(f.srno) FROM seles_return f WHERE f.Sold_code = " + x + ".Sold_code AND " +
-           one_document("f", x, "seles_return_code", kSalesReturnApart) + ")";
+           documents::same_document(documents::Kind::SalesReturns, "f", x) + ")";
 }
 
 }  // namespace
-
-std::string one_document(const std::string& a, const std::string& b, const char* number,
-                         std::span<const char* const> apart) {
-    const std::string n(number);
-    std::string alike;
-    for (const char* c : apart) alike += " AND " + a + ".[" + c + "] IS " + b + ".[" + c + "]";
-    return "(" + a + "." + n + " = " + b + "." + n + " OR (" + a + "." + n + " IS NULL AND " + b + "." + n +
-           " IS NULL" + alike + "))";
-}
 
 std::string refund_units(const std::string& x) {
     return "(CASE WHEN " + x + ".rtn_net IS NOT NULL THEN " + units_of(x + ".rtn_net", db::Figure::Money) +

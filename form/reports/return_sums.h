@@ -11,9 +11,8 @@
 // A supplier return's lines each carry the return's own total and total
 // quantity, so a purchase's returns count each return's figures once, on
 // its first line for that purchase: the sums below are over those lines
-// alone (the lists read them so: kSupplierReturnOnceBy).
-#include <array>
-#include <span>
+// alone (the lists read them so: Link::sums_once_per). Which lines are one
+// return, with or without its number, is the rule of `documents`.
 #include <string>
 
 namespace return_sums {
@@ -37,23 +36,5 @@ std::string sent_back_units(const std::string& x);
 std::string sent_back_left(const std::string& x);
 std::string sent_back_qty_units(const std::string& x);
 std::string sent_back_qty_left(const std::string& x);
-
-// The column whose alike lines of a purchase are one supplier return: the
-// lists sum the first line of each (Link::sums_once_by).
-inline constexpr const char* kSupplierReturnOnceBy = "puchase_return_code";
-
-// The columns alike on every line of one return another tool stored without
-// its number (NULL): the document it returns, its date and its time. Two
-// such returns of one invoice or purchase made at two moments are two
-// returns, in the lists of returns as in the sums above.
-inline constexpr std::array<const char*, 3> kSalesReturnApart = {"Sold_code", "date", "time"};
-inline constexpr std::array<const char*, 3> kSupplierReturnApart = {"pur_supply", "date", "time"};
-
-// SQL: the lines `a` and `b` of `table`, whose number column is `number`,
-// are lines of one document: their numbers alike (ignoring case, as the
-// numbers compare), or both without a number and alike in each of `apart`
-// (NULL alike too).
-std::string one_document(const std::string& a, const std::string& b, const char* number,
-                         std::span<const char* const> apart);
 
 }  // namespace return_sums

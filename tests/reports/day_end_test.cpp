@@ -57,6 +57,26 @@ TEST_F(DayEnd, TheDayButtonsStepThroughTheDaysAndOfferTheNextDayOnlyBeforeTheDay
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 
+// On a desktop that shows a date as "dd.mm.yyyy", a form the reading of
+// dates does not take back, the day after is offered as on any other: the
+// window keeps the day it was opened on and never reads it back from its
+// label (the button kept the state it had).
+TEST_F(DayEnd, TheNextDayIsOfferedWhateverFormTheDesktopShowsDatesIn) {
+    struct DottedDates {
+        DottedDates() { rt::set_short_date_format("dd.mm.yyyy"); }
+        ~DottedDates() { rt::set_short_date_format("dd/mm/yyyy"); }
+    } dates;
+    add_print_rights("Admin", 1);
+    auto& f = shown(frmday_end());
+    EXPECT_EQ(f.labdate.Caption(), "10.12.2026");
+    EXPECT_FALSE(f.cmdreviweday.Enabled());
+    click(f.cmdlastday);
+    EXPECT_TRUE(f.cmdreviweday.Enabled());
+    click(f.cmdreviweday);
+    EXPECT_FALSE(f.cmdreviweday.Enabled());
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+}
+
 // The name bar at the top shows the shop's name; a shop whose name was never
 // set shows no bar (it was an empty black strip).
 TEST_F(DayEnd, TheNameBarShowsOnlyWhenTheShopHasAName) {

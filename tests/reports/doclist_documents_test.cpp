@@ -100,7 +100,7 @@ TEST_F(DocListTest, ReturnsWithoutANumberAreEachARowAndCountAlikeInBothLists) {
             EXPECT_EQ(back.rows.size(), 3u) << mode_of(l);
             EXPECT_EQ(back.totals[std::size_t(total_of(p.returns, From::Doc, true))], "19.00") << mode_of(l);
             EXPECT_EQ(r.totals[std::size_t(total_of(p.docs, From::LinkSum, true))], "19.00") << mode_of(l);
-            if (p.docs.link.sums_once_by) {  // a supplier return's quantity is its own total's
+            if (p.docs.link.sums_once_per) {  // a supplier return's quantity is its own total's
                 EXPECT_EQ(back.totals[std::size_t(total_of(p.returns, From::Doc, false))], "6") << mode_of(l);
                 EXPECT_EQ(r.totals[std::size_t(total_of(p.docs, From::LinkSum, false))], "6") << mode_of(l);
             }

@@ -269,6 +269,49 @@ TEST_F(GrossProfit, AnEmptyFigureLeavesTheProfitUnknownNeverALoss) {
     }
 }
 
+// The print writes the invoices and figures the list computed, never its
+// cells read back: on a desktop that shows a date as "dd.mm.yyyy", which no
+// reading of dates takes back (the print said "Type mismatch" and printed
+// nothing), and a decimal comma, an invoice of four decimals goes to the
+// table as the list computed it, and an unknown cost and profit as
+// "unknown".
+TEST_F(GrossProfit, ThePrintWritesTheInvoicesAndFiguresTheListComputed) {
+    struct DottedDesktop {
+        DottedDesktop() {
+            rt::set_short_date_format("dd.mm.yyyy");
+            rt::set_desktop_decimal_mark(',');
+        }
+        ~DottedDesktop() {
+            rt::set_short_date_format("dd/mm/yyyy");
+            rt::set_desktop_decimal_mark('.');
+        }
+    } desktop;
+    line("00001", "2026/12/03", "1234.5678", "0");
+    cost("00001", "1000");
+    line("00002", "2026/12/04", "10", "0");
+    cost("00002", "1");
+    write_unchecked("UPDATE cost_total SET totoa_pur = NULL WHERE sales_no = '00002'");
+    database::conn().exec("CREATE TEMP TABLE seen (inv, d, net, cost, profit)");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Gross_frofit BEGIN INSERT INTO seen VALUES "
+        "(old.Invoice, old.[Date], old.Net_Amoun, old.Total_Cost, old.Gross_Frofit); END");
+    auto& f = shown(frmGross_Frofit_Report());
+    ASSERT_EQ(f.lvgross.Count(), 2);
+    EXPECT_EQ(row(1)[2], "03.12.2026");
+    EXPECT_EQ(row(1)[7], "1234,5678");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    close_previews();
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_EQ(column("SELECT inv || '|' || d || '|' || net || '|' || cost || '|' || profit FROM seen ORDER BY rowid"),
+              (std::vector<std::string>{"00001|2026/12/03|1234.5678|1000|229.5678",
+                                        "00002|2026/12/04|10|unknown|unknown"}));
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    EXPECT_NE(paper.find("03/12/2026"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("229,57"), std::string::npos) << paper;
+}
+
 TEST_F(GrossProfit, LoadingTakesTheMonthToTodayAndListsEachNumberOnceInTheRangeLists) {
     line("00007", "2026/11/30", "10", "0");
     line("00007", "2026/11/30", "10", "0");

@@ -483,3 +483,42 @@ TEST_F(MonthEnd, MarkedTenDigitFiguresAreWholeInTheListAndItsTotals) {
     list_month("2026", "November");
     for (int c = 1; c <= 19; ++c) EXPECT_EQ(f.lvmonth.ColumnWidth(c), widths[std::size_t(c - 1)]) << c;
 }
+
+// The print writes the days and figures the list computed, never its cells
+// read back: on a desktop that shows a date as "dd.mm.yyyy", which no
+// reading of dates takes back (the print said "Type mismatch" and printed
+// nothing), and a decimal comma, a day's sales of four decimals beside an
+// unreadable invoice (shown rounded, grouped and marked) go to the table as
+// the figure the list added, and to paper as the list shows them.
+TEST_F(MonthEnd, ThePrintWritesTheDaysAndFiguresTheListComputed) {
+    struct DottedDesktop {
+        DottedDesktop() {
+            rt::set_short_date_format("dd.mm.yyyy");
+            rt::set_desktop_decimal_mark(',');
+        }
+        ~DottedDesktop() {
+            rt::set_short_date_format("dd/mm/yyyy");
+            rt::set_desktop_decimal_mark('.');
+        }
+    } desktop;
+    sale("00001", "2026/12/03", "09:00:00", "1", "1234.5678");
+    sale("00002", "2026/12/03", "10:00:00", "1", "10");
+    write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00002'");
+    database::conn().exec("CREATE TEMP TABLE seen (d, sales, invoices, actual)");
+    database::conn().exec(
+        "CREATE TEMP TRIGGER watch BEFORE DELETE ON Report_Month BEGIN INSERT INTO seen VALUES (old.[date], "
+        "old.Sales, old.Invoice, old.Actual_Sales); END");
+    auto& f = shown(frmmonth());
+    ASSERT_EQ(row("03.12.2026").size(), 19u);
+    EXPECT_EQ(row("03.12.2026")[2], "1.234,57 (incomplete)");
+    report::clear_printed_jobs();
+    click(f.cmdprint);
+    close_previews();
+    EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    EXPECT_EQ(value("SELECT count(*) FROM seen"), "31");
+    EXPECT_EQ(column("SELECT d || '|' || sales || '|' || invoices || '|' || actual FROM seen WHERE d = '2026/12/03'"),
+              std::vector<std::string>{"2026/12/03|1234.5678 (incomplete)|2|1234.5678 (incomplete)"});
+    ASSERT_EQ(report::printed_jobs().size(), 1u);
+    const std::string paper = report::printed_jobs()[0].text;
+    EXPECT_NE(paper.find("03/12/2026   1.234,57 (incomplete)"), std::string::npos) << paper;
+}

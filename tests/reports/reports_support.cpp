@@ -82,21 +82,22 @@ void ReportsTest::sales_return(const std::string& no, const std::string& date, c
 }
 
 void ReportsTest::purchase(const std::string& no, const std::string& date, const std::string& time,
-                           const std::string& qty, const std::string& total) {
+                           const std::string& qty, const std::string& total, const std::string& supplier) {
     database::conn().exec(
         "INSERT INTO purchase (purchse_code, suplier_code, item_code, cost_code, pur_qty, pur_cost, sell_cost, "
         "Total_amount, total_qty, sih, avg, [date], [time], [user]) "
-        "VALUES (?, '001', '101', '', ?, 0, 0, ?, 0, 0, 0, ?, ?, 'Admin')",
-        no, qty, total, date, time);
+        "VALUES (?, ?, '101', '', ?, 0, 0, ?, 0, 0, 0, ?, ?, 'Admin')",
+        no, supplier, qty, total, date, time);
 }
 
 void ReportsTest::purchase_return(const std::string& no, const std::string& date, const std::string& time,
-                                  const std::string& qty, const std::string& total_qty, const std::string& net) {
+                                  const std::string& qty, const std::string& total_qty, const std::string& net,
+                                  const std::string& purchase) {
     database::conn().exec(
         "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, returnmoney, "
         "suppli_code, Rtn_rate, total_amount, total_qty, net_amount, sih, avg, [last], [date], [time], [user]) "
-        "VALUES (?, '101', '00001', ?, 0, '001', 0, ?, ?, ?, 0, 0, 0, ?, ?, 'Admin')",
-        no, qty, net, total_qty, net, date, time);
+        "VALUES (?, '101', ?, ?, 0, '001', 0, ?, ?, ?, 0, 0, 0, ?, ?, 'Admin')",
+        no, purchase, qty, net, total_qty, net, date, time);
 }
 
 void ReportsTest::marked_day(const std::string& d) {

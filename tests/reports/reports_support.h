@@ -33,9 +33,10 @@ protected:
                       const std::string& qty, const std::string& net, const std::string& sold = "",
                       const std::string& customer = "001");
     void purchase(const std::string& no, const std::string& date, const std::string& time, const std::string& qty,
-                  const std::string& total);
+                  const std::string& total, const std::string& supplier = "001");
     void purchase_return(const std::string& no, const std::string& date, const std::string& time,
-                         const std::string& qty, const std::string& total_qty, const std::string& net);
+                         const std::string& qty, const std::string& total_qty, const std::string& net,
+                         const std::string& purchase = "00001");
     void snapshot(const std::string& date, const std::string& value);
     // A day of ten-digit figures marked "(incomplete)": sales of
     // 1,000,000,160.99 beside an invoice whose net is no figure, and actual

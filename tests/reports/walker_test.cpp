@@ -480,7 +480,7 @@ TEST_F(DocListTest, AReturnWithoutANumberCountsInBothListsAlike) {
             ASSERT_FALSE(r.stopped || back.stopped) << mode_of(l);
             EXPECT_EQ(r.totals[total_of(p.docs, From::LinkSum, true)], "919.00") << mode_of(l);
             EXPECT_EQ(back.totals[total_of(p.returns, From::Doc, true)], "919.00") << mode_of(l);
-            if (p.docs.link.sums_once_by) {  // a supplier return's quantity is its own total's
+            if (p.docs.link.sums_once_per) {  // a supplier return's quantity is its own total's
                 EXPECT_EQ(r.totals[total_of(p.docs, From::LinkSum, false)], "6") << mode_of(l);
                 EXPECT_EQ(back.totals[total_of(p.returns, From::Doc, false)], "6") << mode_of(l);
             }
