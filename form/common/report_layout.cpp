@@ -129,17 +129,6 @@ float marked_total_width(const ui::ListView& l, const char* pattern, float least
 }
 
 db::Param cell(const std::string& text) { return text.empty() ? db::Param(nullptr) : db::param(text); }
-db::Param figure_cell(const std::string& text) { return cell(rt::as_c(text)); }
-
-void insert_rows(const std::string& insert, ui::ListView& list,
-                 const std::function<db::Params(int, ui::ListItem)>& values) {
-    auto& c = database::conn();
-    db::Transaction tx(c);
-    auto statement = c.prepare(insert);
-    const int n = list.Count();
-    for (int i = 1; i <= n; ++i) statement.execute(values(i, list.Item(i)));
-    tx.commit();
-}
 
 void say_list_changed() {
     ui::msgbox("The list changed after it was shown: list it again, then print",

@@ -136,13 +136,6 @@ float marked_total_width(const ui::ListView& l, const char* pattern, float least
 
 // A list cell as a report table takes it: NULL for an empty cell.
 db::Param cell(const std::string& text);
-// A list cell of figures (the desktop's marks) as a report table takes it:
-// in C form, NULL for an empty cell.
-db::Param figure_cell(const std::string& text);
-// Every row of `list` into a report table in one transaction: `insert` is
-// the statement, `values(i, row)` a row's values (i counts from 1).
-void insert_rows(const std::string& insert, ui::ListView& list,
-                 const std::function<db::Params(int, ui::ListItem)>& values);
 // What a print says when the rows it read again for its list no longer
 // show as the window shows them (a document or an item saved meanwhile at
 // a till): nothing is printed.

@@ -23,15 +23,4 @@ std::string marked(const std::string& shown, bool incomplete) {
     return tally.total(shown);
 }
 
-db::Param print_figure(const std::string& cell) {
-    // the figure in C form, as the report tables hold figures
-    const std::string shown = rt::as_c(cell);
-    static const std::string kMark = " (incomplete)";
-    if (shown.size() > kMark.size() && shown.ends_with(kMark))
-        if (db::figure(shown.substr(0, shown.size() - kMark.size()))) return db::param(shown);
-    const auto f = db::figure(shown);
-    if (rt::trim(shown).empty() || !f) return db::param(std::string(kUnknownFigure));
-    return db::param(f->text());
-}
-
 }  // namespace amounts

@@ -25,14 +25,8 @@ std::string money_cell(const db::Value& v);
 // a figure it could not use.
 std::string marked(const std::string& shown, bool incomplete);
 
-// A figure of a shown list (with the desktop's marks) as its print's report
-// table takes it: the number in C form, or for an empty cell (a figure the
-// list could not use) and a cell showing a stored text that is no figure
-// ("abc", "12,50") the mark "unknown", which the printed row shows and
-// every printed total over it counts as left out ("(incomplete)"). The
-// known part of a figure ("705.00 (incomplete)") goes in C form: a printed
-// total counts that part and says it is incomplete.
-db::Param print_figure(const std::string& cell);
+// What a print writes for a figure its list could not read: every printed
+// total over it counts it as left out ("(incomplete)").
 inline constexpr const char* kUnknownFigure = "unknown";
 
 }  // namespace amounts
