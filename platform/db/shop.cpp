@@ -278,7 +278,8 @@ int check_command(std::ostream& out, std::ostream& err) {
                    "stock its cost row and no invoice's returns more than its cost row (nor, all it sold back, less), "
                    "every non-inventory item "
                    "its item-master row, every document's party and items there and the figures its lists read "
-                   "filled, every document line dated with a day the program reads, every customer, supplier and "
+                   "filled, every document line dated with a day and a time the program reads, every customer, "
+                   "supplier and "
                    "item named, every setting in force filled\n";
             return 0;
         }

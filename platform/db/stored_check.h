@@ -46,12 +46,14 @@ struct UnusableRow {
 // (NULL), listed with an empty date and in no date range; a
 // setting in force with a column left empty (NULL), which the program reads
 // as empty: the newest row of each versioned settings table, the shop's
-// details and every user's row; a date or time of a document line, a
-// stock-value snapshot or the log-in log that no form of stored dates
-// reads (in no day's report or range), and a date of an automatic
-// backup's counter row that none reads (the backup of no day); and, as
-// notes, each such date or time stored in another form than the
-// program's, with what it is read as.
+// details and every user's row; a date of a document line, a stock-value
+// snapshot or the log-in log that no form of stored dates reads (in no
+// day's report or range; a snapshot's or a log-in's left empty too), a
+// time of a document line or a log-in that none reads, or left empty on a
+// line with a date (a document's is in no hour of the hourly report), and
+// a date of an automatic backup's counter row that none reads or left
+// empty (the backup of no day); and, as notes, each such date or time
+// stored in another form than the program's, with what it is read as.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

@@ -739,8 +739,8 @@ TEST_F(SetupCommand, CheckListsFiguresStoredOutOfBoundsAndChangesNothing) {
                       "VALUES ('00102', 'Rice', 1e20, 10, 12);"
                       "INSERT INTO stock1 (Item_code, Qty, cost_price, sell_price) VALUES ('00101', -4, 10, 12);"
                       "INSERT INTO sale_invoice (sales_invoice, sale_qty, sale_rate, less_discount, tex_amount, "
-                      "amount, gross_sell, net_sale_amount, total_qty, [date]) VALUES ('00007', 0, 0, 9e999, 0, 0, 0, "
-                      "0, 0, '2024/03/01');"
+                      "amount, gross_sell, net_sale_amount, total_qty, [date], [time]) VALUES ('00007', 0, 0, 9e999, "
+                      "0, 0, 0, 0, 0, '2024/03/01', '10:00:00');"
                       "INSERT INTO seles_money (seles_invoice, cash) VALUES ('00007', '100abc');");
     EXPECT_EQ(run({"--if-missing"}), 0) << err_.str();
     EXPECT_GE(db::schema_version(db_file()), 10);
@@ -785,26 +785,27 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
                       "INSERT INTO stock1 (Item_code, new_item, Qty, lochs, sell_price, cost_price) "
                       "VALUES ('00101', 'Soap', 7, '0', 12.25, 10.5);"
                       "INSERT INTO purchase (purchse_code, suplier_code, item_code, pur_qty, pur_cost, sell_cost, "
-                      "Total_amount, total_qty, [date]) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, 105, 10, "
-                      "'2024/03/01');"
+                      "Total_amount, total_qty, [date], [time]) VALUES ('00001', '00001', '00101', 10, 10.5, 12.25, "
+                      "105, 10, '2024/03/01', '09:00:00');"
                       "INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) "
                       "VALUES ('00001', '00101', 7, 10.5, 12.25), ('00001', '00101', 0, 10.5, 12.25), "
                       "('Rtn 00001', '00101', 0, 10.8566, 12.25);"
                       "INSERT INTO sale_invoice (sales_invoice, cu_code, item, sale_qty, sale_rate, avg_cost, amount, "
-                      "tex_amount, less_discount, gross_sell, net_sale_amount, total_qty, [date]) VALUES "
-                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 0, 0, 24.7, 24.7, 3, '2024/03/02'), "
-                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 0, 0, 24.7, 24.7, 3, '2024/03/02');"
+                      "tex_amount, less_discount, gross_sell, net_sale_amount, total_qty, [date], [time]) VALUES "
+                      "('00001', '00002', '00101', 2, 12.25, 10.333, 24.7, 0, 0, 24.7, 24.7, 3, '2024/03/02', "
+                      "'10:00:00'), "
+                      "('00001', '00002', '5', 1, 0.2, 0, 24.7, 0, 0, 24.7, 24.7, 3, '2024/03/02', '10:00:00');"
                       "INSERT INTO cost_total (sales_no, totoa_pur, pur_qty, pur_cost) VALUES ('00001', 21, 2, 10.5);"
                       "INSERT INTO sale_draw (sales_invoice, line_no, item_code, batch, qty, unit_cost) "
                       "VALUES ('00001', 1, '00101', 1, 1.5, 10.5), ('00001', 1, '00101', 2, 0.5, 10.5);"
                       "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty, cus_code, "
-                      "Total_amount, Adjustment, net_amount, total_qty, [date]) "
-                      "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0, '2024/03/03');"
+                      "Total_amount, Adjustment, net_amount, total_qty, [date], [time]) "
+                      "VALUES ('00001', '00101', '00001', 0, '00002', 0, 0, 0, 0, '2024/03/03', '11:00:00');"
                       "INSERT INTO sales_rtn_cost (sel_no, sel_rtn_no, total_qty, total_cost, item_code) "
                       "VALUES ('00001', '00001', 0, 0, '00101');"
                       "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code, "
-                      "Total_amount, returnmoney, net_amount, total_qty, [date]) "
-                      "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0, '2024/03/04')");
+                      "Total_amount, returnmoney, net_amount, total_qty, [date], [time]) "
+                      "VALUES ('00001', '00101', '00001', 0, '00001', 0, 0, 0, 0, '2024/03/04', '12:00:00')");
     EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
     EXPECT_NE(out_.str().find("within bounds"), std::string::npos) << out_.str();
     const std::string sound = dir_.file("sound.db");
@@ -977,6 +978,29 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
          "date range\n"
          "puchase_return\tsrno 1\tpuchase_return_code 00001\tdate\tNULL\tempty (NULL): listed with an empty date, "
          "in no date range\n"},
+        // a time no form reads, or left empty on a dated line: the
+        // document is in no hour of the hourly report (a line without a
+        // date is in no day at all: its date is named)
+        {"UPDATE sale_invoice SET [time] = '25:00' WHERE srno = 1; UPDATE purchase SET [time] = NULL;"
+         "UPDATE puchase_return SET [date] = NULL, [time] = NULL",
+         "sale_invoice\tsrno 1\tsales_invoice 00001\ttime\t25:00\tno time any form reads: in no hour of the hourly "
+         "report\n"
+         "purchase\tsrno 1\tpurchse_code 00001\ttime\tNULL\tempty (NULL): in no hour of the hourly report\n"
+         "puchase_return\tsrno 1\tpuchase_return_code 00001\tdate\tNULL\tempty (NULL): listed with an empty date, "
+         "in no date range\n"},
+        // a stock-value snapshot, a log-in and an automatic backup stored
+        // without a day, and a log-in's time left empty or no time
+        {"INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
+         "VALUES (NULL, '09:00:00', 7, 73.5, 85.75, 73.5);"
+         "INSERT INTO in_out (username, in_out, [date], [time]) VALUES ('Admin', 'In', NULL, '09:00:00'), "
+         "('Admin', 'Out', '2024/03/04', NULL), ('Admin', 'In', '2024/03/05', '9 am');"
+         "INSERT INTO backup_coun (bbb, [date]) VALUES ('12:00:00', NULL)",
+         "total_cost\tsrno 1\tstock-value snapshot\tdate\tNULL\tempty (NULL): in no day's report or range\n"
+         "in_out\tsrno 1\tusername Admin\tdate\tNULL\tempty (NULL): in no day's report or range\n"
+         "in_out\tsrno 2\tusername Admin\ttime\tNULL\tempty (NULL): shown empty on the In Out Report\n"
+         "in_out\tsrno 3\tusername Admin\ttime\t9 am\tno time any form reads: shown as stored on the In Out "
+         "Report\n"
+         "backup_coun\tsrno 1\tautomatic backup\tdate\tNULL\tempty (NULL): the backup of no day\n"},
         // a document line an import left without its number
         {"UPDATE purchase SET purchse_code = NULL",
          "purchase\tsrno 1\tpurchse_code NULL\tpurchse_code\tNULL\tempty (NULL): listed with an empty number, "
