@@ -14,8 +14,10 @@ struct UnusableRow {
     std::string value;   // as stored ("abc", "Inf", "1.0e+20", "No")
     std::string why;     // "" for a figure the database would refuse today,
                          // else what is wrong ("not 0 or 1", "no such customer" ...)
-    bool note = false;   // nothing wrong: a value read, named for the owner
-                         // to know (a date in another form, and its day)
+    bool note = false;   // nothing wrong: a value named for the owner to
+                         // know (a date in another form, and its day; a
+                         // figure nothing reads, left empty)
+    bool other_form = false;  // a note of a date or time in another form
 };
 
 // Reads the database file (read-only; nothing is changed) and lists, in
@@ -53,7 +55,9 @@ struct UnusableRow {
 // line with a date (a document's is in no hour of the hourly report), and
 // a date of an automatic backup's counter row that none reads or left
 // empty (the backup of no day); and, as notes, each such date or time
-// stored in another form than the program's, with what it is read as.
+// stored in another form than the program's, with what it is read as, and
+// the last unit cost a sale's cost row keeps left empty, which nothing
+// reads.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

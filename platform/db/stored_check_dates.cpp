@@ -41,6 +41,7 @@ std::vector<Search> made() {
                            "' ELSE 'another form than the program''s: read as ' || r END, r IS NOT NULL FROM "
                            "(SELECT srno, " + key + " AS k, CAST(" + bracket(column) + " AS TEXT) AS v, " + reading +
                            " AS r FROM " + t.table + " WHERE " + sought + " LIMIT -1 OFFSET 0)"});
+        out.back().dated = true;
         any += std::string(any.empty() ? "SELECT 1 WHERE " : " OR ") + "EXISTS (SELECT 1 FROM " + t.table +
                " WHERE " + sought + ")";
     };

@@ -1029,6 +1029,28 @@ TEST_F(SetupCommand, CheckListsEveryKindOfRowTheProgramCannotUse) {
         EXPECT_EQ(run({"--check"}), 1);
         EXPECT_EQ(out_.str(), c.listed);
     }
+    // the last unit cost a sale's cost row keeps, left empty, is a note:
+    // nothing reads it; the notes of dates in another form are said apart
+    fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
+    db::exec_file_sql(db_file(), "UPDATE cost_total SET pur_cost = NULL");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
+    EXPECT_EQ(out_.str().rfind("cost_total\tsrno 1\tsales_no 00001\tpur_cost\tNULL\tempty (NULL): the last unit cost "
+                               "kept with the sale's cost, which nothing reads (a note)\n"
+                               "tavrin-setup: 1 value(s) listed above as \"(a note)\" are left empty where nothing "
+                               "reads them: no window, list, report or posting depends on them (nothing is wrong "
+                               "with them)\n"
+                               "tavrin-setup: every stored figure is within bounds",
+                               0),
+              0u)
+        << out_.str();
+    db::exec_file_sql(db_file(), "UPDATE sale_invoice SET [date] = '2024-03-02'");
+    EXPECT_EQ(run({"--check"}), 0) << out_.str() << err_.str();
+    EXPECT_NE(out_.str().find("tavrin-setup: 2 date(s) or time(s) listed above are stored in another form than the "
+                              "program's and read as the day or time named beside them, in every report and list (a "
+                              "note: nothing is wrong with them)\n"
+                              "tavrin-setup: 1 other value(s) listed above as \"(a note)\" are left empty"),
+              std::string::npos)
+        << out_.str();
     // an empty column of a settings row no longer in force is history: the
     // program reads the newest row only
     fs::copy_file(sound, db_file(), fs::copy_options::overwrite_existing);
