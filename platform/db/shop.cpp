@@ -257,19 +257,25 @@ int check_command(std::ostream& out, std::ostream& err) {
     try {
         const auto found = stored_unusable(file);
         std::vector<UnusableRow> bad;
-        std::size_t notes = 0;
+        std::size_t dated = 0, other_notes = 0;
         for (const auto& b : found) {
             out << b.table << "\tsrno " << b.srno << "\t" << b.key << "\t" << b.column << "\t" << b.value;
             if (!b.why.empty()) out << "\t" << b.why;
             out << "\n";
-            if (b.note) ++notes;
+            if (b.other_form) ++dated;
+            else if (b.note) ++other_notes;
             else bad.push_back(b);
         }
-        // a note names what is read as it should be: no fault
-        if (notes > 0)
-            out << "tavrin-setup: " << notes << " date(s) or time(s) listed above are stored in another form than "
+        // a note names what is no fault: a date read as it should be, a
+        // figure nothing reads
+        if (dated > 0)
+            out << "tavrin-setup: " << dated << " date(s) or time(s) listed above are stored in another form than "
                 << "the program's and read as the day or time named beside them, in every report and list (a note: "
                    "nothing is wrong with them)\n";
+        if (other_notes > 0)
+            out << "tavrin-setup: " << other_notes << (dated > 0 ? " other" : "")
+                << " value(s) listed above as \"(a note)\" are left empty where nothing reads them: no window, "
+                   "list, report or posting depends on them (nothing is wrong with them)\n";
         if (bad.empty() && older) return 1;
         if (bad.empty()) {
             out << "tavrin-setup: every stored figure is within bounds, every flag 0 or 1, every price to the cent "
@@ -278,7 +284,8 @@ int check_command(std::ostream& out, std::ostream& err) {
                    "stock its cost row and no invoice's returns more than its cost row (nor, all it sold back, less), "
                    "every non-inventory item "
                    "its item-master row, every document's party and items there and the figures its lists read "
-                   "filled, every document line dated with a day the program reads, every customer, supplier and "
+                   "filled, every document line dated with a day and a time the program reads, every customer, "
+                   "supplier and "
                    "item named, every setting in force filled\n";
             return 0;
         }

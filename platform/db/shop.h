@@ -35,7 +35,9 @@ void create_shop(const std::string& file, const std::string& admin_password,
 // (the file the data source opens: shop_database_file) the program cannot use (stored_unusable: table, srno, key, column, value,
 // and what is wrong unless it is a figure out of bounds), one a line,
 // changing nothing; and, as notes, the dates and times stored in another
-// form than the program's with what each is read as, which are no fault.
+// form than the program's with what each is read as, and the figures
+// nothing reads left empty, which are no fault (each kind said apart
+// after the list).
 // Returns 0 when there is none, 1 when there is any (or
 // the database is older than the schema, or the file is one this user may
 // not read: said as the program says it, whose file it is and the fix), 2

@@ -101,8 +101,9 @@ std::vector<UnusableRow> stored_unusable(const std::string& file) {
                 return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
             };
             if (q.read_as && !no_figure(text(2), *q.read_as)) continue;
+            const bool note = sqlite3_column_count(st) > 4 && sqlite3_column_int(st, 4);
             out.push_back({q.table, sqlite3_column_int64(st, 0), q.key.empty() ? text(1) : q.key + " " + text(1),
-                           q.column, text(2), text(3), sqlite3_column_count(st) > 4 && sqlite3_column_int(st, 4)});
+                           q.column, text(2), text(3), note, note && q.dated});
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {

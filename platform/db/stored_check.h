@@ -14,8 +14,10 @@ struct UnusableRow {
     std::string value;   // as stored ("abc", "Inf", "1.0e+20", "No")
     std::string why;     // "" for a figure the database would refuse today,
                          // else what is wrong ("not 0 or 1", "no such customer" ...)
-    bool note = false;   // nothing wrong: a value read, named for the owner
-                         // to know (a date in another form, and its day)
+    bool note = false;   // nothing wrong: a value named for the owner to
+                         // know (a date in another form, and its day; a
+                         // figure nothing reads, left empty)
+    bool other_form = false;  // a note of a date or time in another form
 };
 
 // Reads the database file (read-only; nothing is changed) and lists, in
@@ -46,12 +48,16 @@ struct UnusableRow {
 // (NULL), listed with an empty date and in no date range; a
 // setting in force with a column left empty (NULL), which the program reads
 // as empty: the newest row of each versioned settings table, the shop's
-// details and every user's row; a date or time of a document line, a
-// stock-value snapshot or the log-in log that no form of stored dates
-// reads (in no day's report or range), and a date of an automatic
-// backup's counter row that none reads (the backup of no day); and, as
-// notes, each such date or time stored in another form than the
-// program's, with what it is read as.
+// details and every user's row; a date of a document line, a stock-value
+// snapshot or the log-in log that no form of stored dates reads (in no
+// day's report or range; a snapshot's or a log-in's left empty too), a
+// time of a document line or a log-in that none reads, or left empty on a
+// line with a date (a document's is in no hour of the hourly report), and
+// a date of an automatic backup's counter row that none reads or left
+// empty (the backup of no day); and, as notes, each such date or time
+// stored in another form than the program's, with what it is read as, and
+// the last unit cost a sale's cost row keeps left empty, which nothing
+// reads.
 std::vector<UnusableRow> stored_unusable(const std::string& file);
 
 }  // namespace db

@@ -263,6 +263,12 @@ std::vector<Search> searches() {
                            "unknown' FROM " + d.table + " d WHERE d." + bracket(column) + " IS NULL AND d." + key +
                                " IS NOT NULL" + first});
     }
+    // the last unit cost a sale's cost row keeps, left empty: nothing
+    // reads it (the gross profit and the returns read the row's total), and
+    // older versions' and imported cost rows leave it so: a note
+    out.push_back({"cost_total", "sales_no", "pur_cost",
+                   "SELECT srno, sales_no, 'NULL', 'empty (NULL): the last unit cost kept with the sale''s cost, "
+                   "which nothing reads (a note)', 1 FROM cost_total WHERE pur_cost IS NULL AND sales_no IS NOT NULL"});
     // a sold or returned non-inventory item may be in `non_item` alone (the
     // counter sells it from there); goods received name the item master
     for (const auto& [table, key, column, non_items] :

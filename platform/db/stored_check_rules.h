@@ -25,6 +25,9 @@ struct Search {
     // cheap where the search is dear to compile ("": search always); run
     // once for every search that names it
     std::string any{};
+    // a search of stored dates and times: its notes are values in another
+    // form than the program's, read as the day or time they name
+    bool dated = false;
 };
 
 // The settings tables and the columns the program reads of them: the
