@@ -4,7 +4,7 @@
 # check that runs as part of the build fails it when a source includes
 # form/<X>/ for an X its folder did not declare.
 #
-#   tavrin_form_library(<folder> [NO_WINDOWS] [DOMAIN] [MAY_INCLUDE <folder>...]
+#   tavrin_form_library(<folder> [NO_WINDOWS] [DOMAIN] [TEXT_PENDING] [MAY_INCLUDE <folder>...]
 #                       [PENDING <header>...] [LAYER_PENDING <header>...]
 #                       [LINKS <target>...])
 #
@@ -31,7 +31,11 @@
 # (currency(), integer(), date(), ...) is an error naming the reader to use
 # (platform/db/value.h), and a third check fails on a number read out of a
 # value's text on one line (rt::val(v.raw()), std::stoll(v.text()):
-# cmake/check_stored_text_readers.cmake).
+# cmake/check_stored_text_readers.cmake). Its sources are compiled with
+# TAVRIN_STORED_TEXT_READERS too, under which Value::text(), which raises on
+# NULL, is an error naming text_or(); a folder declared TEXT_PENDING still
+# reads a stored text by text() somewhere, a known fault to remove, listed
+# where it is declared.
 #
 # The libraries do not link each other: the programs take every one of them
 # whole (each window registers itself by name and is reached by no symbol),
@@ -42,7 +46,7 @@ set(tavrin_layer_check_script ${CMAKE_CURRENT_LIST_DIR}/check_layer_dependencies
 set(tavrin_stored_text_check_script ${CMAKE_CURRENT_LIST_DIR}/check_stored_text_readers.cmake)
 
 function(tavrin_form_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN" "" "MAY_INCLUDE;PENDING;LAYER_PENDING;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN;TEXT_PENDING" "" "MAY_INCLUDE;PENDING;LAYER_PENDING;LINKS")
   get_property(declared GLOBAL PROPERTY tavrin_form_folders)
   if(folder IN_LIST declared)
     message(FATAL_ERROR "form/${folder} is declared twice")
@@ -66,6 +70,10 @@ function(tavrin_form_library folder)
   # (value.currency(), .integer(), .date(), ...) do not compile
   # (platform/db/value.h)
   target_compile_definitions(${name} PRIVATE TAVRIN_STORED_VALUE_READERS)
+  # and a stored text by text_or(): text() raises on NULL
+  if(NOT arg_TEXT_PENDING)
+    target_compile_definitions(${name} PRIVATE TAVRIN_STORED_TEXT_READERS)
+  endif()
   tavrin_sources_alone(${name} ${srcs})
 
   set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
