@@ -4,6 +4,7 @@
 // the lines through posting::post_purchase (stock up, one cost batch per
 // line); a parked purchase comes back the next time the window is shown.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,15 @@ private:
     void txtitemcode_LostFocus();
     void txtsell_rate_KeyPress(int& key_ascii);
     void enter_line();
+    // Both totals from the lines; the amount kept beside its label
+    // (show_total: none shows nothing), the one a save hands over.
     void show_totals();
+    void show_total(std::optional<rt::Currency> amount);
+    std::optional<rt::Currency> shown_total_;
+    // The item's average cost shown (C form, "0.00" before its first
+    // batch, "" for no item), kept beside its label for the line entered.
+    void show_average(const std::string& c_form);
+    std::string average_;
     void clear_entry();
     // The cost and sell-rate boxes read-only, looking so and saying why,
     // while the item of the entry has a line (its prices are kept); open
@@ -154,6 +163,7 @@ private:
     void cmdexit_Click();
 
     bool shown_before_ = false;
+    rt::Date shown_day_ = rt::today();  // the day the date label shows: the purchase's
     bool parked_ = false;         // parked: nothing more is saved or parked here
     bool other_parked_ = false;   // another purchase is parked at this till
     // the parked-purchase rows on screen (deleted with the save, a new park

@@ -970,6 +970,41 @@ TEST_F(PurchaseSupply, WhatIsSavedOrParkedIsTheLinesNeverACellReadBack) {
               (Strings{"101|2|5|8", "102|1.125|40|50"}));
 }
 
+// The window's labels are for the eye: what a save or a park stores is what
+// the window kept beside them (the day it opened on, the item's average cost,
+// the total), at the clock's time of the save, whatever the labels came to
+// show (another program writing them, a clock label that has not ticked
+// since before midnight).
+TEST_F(PurchaseSupply, WhatIsSavedIsWhatTheWindowKeptNeverALabelReadBack) {
+    batch("00090", "101", "10", "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    ASSERT_EQ(f.labavrg_cost.Caption(), "5.00");
+    f.labavrg_cost.setCaption("99.00");
+    for (const char* typed : {"2", "5", "8"}) {
+        type(f, typed);
+        enter(f);
+    }
+    click(f.cmdTemporary_save);
+    EXPECT_EQ(value("select avg from temparli_purchse"), "5.00");
+    f.Unload();
+
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {23, 59, 50}});
+    frmPurchase_Supply().Show();
+    settle();
+    auto& g = frmPurchase_Supply();
+    ASSERT_EQ(g.lvpuchase.Count(), 1);
+    for (auto [label, text] : {std::pair{&g.labdate, "11/12/2026"}, {&g.labtime, "09:00:00"},
+                               {&g.labtotal_puchase, "1.00 "}})
+        label->setCaption(text);
+    rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 0, 30}});
+    click(g.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select [date] || ' ' || [time] || '|' || Total_amount from purchase"), "2026/12/12 00:00:30|10");
+}
+
 TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {
     auto& f = open();
     focus(f.txtitemcode);
@@ -1038,8 +1073,17 @@ TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothin
     ASSERT_EQ(f.lvpuchase.Count(), 2);  // the lines stay to be mended
 
     ui::clear_shown_boxes();
+    // a row taken off behind the window (a tool reaching the list): the
+    // total shown is not the purchase's, which is said; the window then
+    // shows the total of the line left, which the next save takes
     f.lvpuchase.Remove(2);
-    f.labtotal_puchase.setCaption("120.00 ");  // the total shown of the line left
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "The total amount shown (126.00) is not this purchase's total by its lines and the "
+                               "settings in force (120.00): nothing was saved; check the figures and save again.");
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "120.00 ");
+    ui::clear_shown_boxes();
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
     EXPECT_EQ(column("select item_code || '|' || pur_qty from stock_replas ORDER BY srno"),
