@@ -43,7 +43,7 @@ public:
     ui::Label LABADDRESS{this, "LABADDRESS", " Address"};
     ui::Label cmbaddress{this, "cmbaddress"};
     ui::Label labnew_c{this, "labnew_c", "New"};
-    ui::Label labse{this, "labse"};
+    ui::Label labse{this, "labse"};  // hidden; the row the arrow keys reached is kept by suppliers_
 
     // item entry
     ui::Label labitem_code{this, "labitem_code", "Item Code"};
@@ -171,7 +171,7 @@ private:
     std::vector<std::int64_t> parked_rows_;
     bool discard_parked_rows();
     KeptCostLetters kept_letters_;  // the cost letters, kept between lines
-    SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, labse, txtitemcode};
+    SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, txtitemcode};
     NumberAtPress number_at_press_{[this] { return labpuchase_supplier.Caption(); }, {&cmdsave, &cmdsave_print}};
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     // The number shown read again: the first free purchase number from it

@@ -315,6 +315,10 @@ TEST_F(PurchaseSupply, SearchesTakeTheTypedTextLiterally) {
     EXPECT_EQ(f.cmbaddress.Caption(), "    ");
 }
 
+// The arrow keys walk the code list from the row they last reached, kept by
+// the window, around at either end (each key's release then refills the
+// list and selects its first row, as designed: the walk shows at the key's
+// press).
 TEST_F(PurchaseSupply, ArrowKeysWalkTheCodeList) {
     supplier("00101", "Third", "", "");
     auto& f = open();
@@ -322,20 +326,22 @@ TEST_F(PurchaseSupply, ArrowKeysWalkTheCodeList) {
     f.cmbcode.setText("");
     type(f.cmbcode, "0");
     ASSERT_EQ(f.lvcode.Count(), 3);
-    f.labse.setCaption("3");
-    int down = ui::vbKeyDown;
-    f.cmbcode.fire(f.cmbcode.ev_KeyDown, down, 0);
-    EXPECT_EQ(f.labse.Caption(), "1");
-    EXPECT_TRUE(f.lvcode.Item(1).Selected());
-    f.labse.setCaption("0");
-    int up = ui::vbKeyUp;
-    f.cmbcode.fire(f.cmbcode.ev_KeyDown, up, 0);
-    EXPECT_EQ(f.labse.Caption(), "3");
-    EXPECT_TRUE(f.lvcode.Item(3).Selected());
-    // An Up to a row the list no longer has does nothing.
-    f.labse.setCaption("9");
-    f.cmbcode.fire(f.cmbcode.ev_KeyDown, up, 0);
-    EXPECT_EQ(f.labse.Caption(), "9");
+    auto press_arrow = [&f](int arrow) {
+        f.cmbcode.fire(f.cmbcode.ev_KeyDown, arrow, 0);
+        for (int row = 1; row <= f.lvcode.Count(); ++row)
+            if (f.lvcode.Item(row).Selected()) return row;
+        return 0;
+    };
+    const std::pair<int, int> walk[] = {{ui::vbKeyDown, 1}, {ui::vbKeyDown, 2}, {ui::vbKeyDown, 3},
+                                        {ui::vbKeyDown, 1}, {ui::vbKeyUp, 3},   {ui::vbKeyUp, 2}};
+    for (auto [arrow, row] : walk) EXPECT_EQ(press_arrow(arrow), row) << arrow;
+    EXPECT_EQ(press_arrow(ui::vbKeyDown), 3);
+    // a list refilled shorter: an Up to a row it no longer has does nothing
+    // (its first row stays selected)
+    type(f.cmbcode, "101");
+    ASSERT_EQ(f.lvcode.Count(), 1);
+    EXPECT_EQ(press_arrow(ui::vbKeyUp), 1);
+    EXPECT_EQ(press_arrow(ui::vbKeyUp), 1);
     EXPECT_TRUE(boxes().empty());
 }
 
