@@ -4,9 +4,9 @@
 # check that runs as part of the build fails it when a source includes
 # form/<X>/ for an X its folder did not declare.
 #
-#   tavrin_form_library(<folder> [NO_WINDOWS] [DOMAIN] [MAY_INCLUDE <folder>...]
+#   tavrin_form_library(<folder> [NO_WINDOWS] [DOMAIN] [TEXT_PENDING] [MAY_INCLUDE <folder>...]
 #                       [PENDING <header>...] [LAYER_PENDING <header>...]
-#                       [LINKS <target>...])
+#                       [SHOWN_PENDING <source>...] [LINKS <target>...])
 #
 # makes the library tavrin_form_<folder> of form/<folder>/*.cpp, linked to
 # LINKS, and appends it to the global property tavrin_form_libraries (every
@@ -31,7 +31,16 @@
 # (currency(), integer(), date(), ...) is an error naming the reader to use
 # (platform/db/value.h), and a third check fails on a number read out of a
 # value's text on one line (rt::val(v.raw()), std::stoll(v.text()):
-# cmake/check_stored_text_readers.cmake).
+# cmake/check_stored_text_readers.cmake). Its sources are compiled with
+# TAVRIN_STORED_TEXT_READERS too, under which Value::text(), which raises on
+# NULL, is an error naming text_or(); a folder declared TEXT_PENDING still
+# reads a stored text by text() somewhere, a known fault to remove, listed
+# where it is declared. The same check of a folder's lines fails on a figure
+# or date read back out of a caption or a list's cell the window drew
+# (rt::cdbl(l.Caption()), rt::parse_datetime(row.SubItem(2))): a window
+# keeps the value it shows beside it. SHOWN_PENDING names the sources
+# (form/<folder>/<name>) that still do, each a known fault to remove (one
+# that no longer does fails the check until it is taken off).
 #
 # The libraries do not link each other: the programs take every one of them
 # whole (each window registers itself by name and is reached by no symbol),
@@ -42,7 +51,8 @@ set(tavrin_layer_check_script ${CMAKE_CURRENT_LIST_DIR}/check_layer_dependencies
 set(tavrin_stored_text_check_script ${CMAKE_CURRENT_LIST_DIR}/check_stored_text_readers.cmake)
 
 function(tavrin_form_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN" "" "MAY_INCLUDE;PENDING;LAYER_PENDING;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_WINDOWS;DOMAIN;TEXT_PENDING" ""
+                        "MAY_INCLUDE;PENDING;LAYER_PENDING;SHOWN_PENDING;LINKS")
   get_property(declared GLOBAL PROPERTY tavrin_form_folders)
   if(folder IN_LIST declared)
     message(FATAL_ERROR "form/${folder} is declared twice")
@@ -66,6 +76,10 @@ function(tavrin_form_library folder)
   # (value.currency(), .integer(), .date(), ...) do not compile
   # (platform/db/value.h)
   target_compile_definitions(${name} PRIVATE TAVRIN_STORED_VALUE_READERS)
+  # and a stored text by text_or(): text() raises on NULL
+  if(NOT arg_TEXT_PENDING)
+    target_compile_definitions(${name} PRIVATE TAVRIN_STORED_TEXT_READERS)
+  endif()
   tavrin_sources_alone(${name} ${srcs})
 
   set_property(GLOBAL APPEND PROPERTY tavrin_form_libraries ${name})
@@ -79,6 +93,7 @@ function(tavrin_form_library folder)
   # lists passed comma-separated: a semicolon would split the argument
   string(REPLACE ";" "," may_include "${arg_MAY_INCLUDE}")
   string(REPLACE ";" "," pending "${arg_PENDING}")
+  string(REPLACE ";" "," shown_pending "${arg_SHOWN_PENDING}")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.checked)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DFORM_DIR=${PROJECT_SOURCE_DIR}/form -DFOLDER=${folder}
@@ -91,9 +106,9 @@ function(tavrin_form_library folder)
   set(readers_stamp ${CMAKE_CURRENT_BINARY_DIR}/form_includes/${folder}.readers_checked)
   add_custom_command(OUTPUT ${readers_stamp}
     COMMAND ${CMAKE_COMMAND} -DFORM_DIR=${PROJECT_SOURCE_DIR}/form -DFOLDER=${folder} -DSTAMP=${readers_stamp}
-            -P ${tavrin_stored_text_check_script}
+            -DSHOWN_PENDING=${shown_pending} -P ${tavrin_stored_text_check_script}
     DEPENDS ${srcs} ${headers} ${tavrin_stored_text_check_script}
-    COMMENT "Checking how form/${folder} reads stored values"
+    COMMENT "Checking how form/${folder} reads stored values and what it shows"
     VERBATIM)
   list(APPEND checked ${readers_stamp})
   if(arg_DOMAIN)

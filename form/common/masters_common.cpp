@@ -70,7 +70,7 @@ std::string like_containing(std::string_view text) {
 
 bool save_right(const std::string& column) {
     const auto right = rights::newest(session::current(), "pre_dis", column);
-    return right && !right->is_null() && right->text().rfind('3', 0) == 0;
+    return right && right->text_or("").rfind('3', 0) == 0;
 }
 
 void set_shown_text(ui::Form& window, const std::string& control, const std::string& text) {

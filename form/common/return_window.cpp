@@ -22,13 +22,6 @@ using purchasing_windows::kEntryColour;
 
 namespace return_window {
 
-std::optional<rt::Currency> shown_figure(const std::string& shown) {
-    // what a label of the window shows: an amount up to what a document
-    // holds, a quantity or a stock in hand to its decimals
-    static const rt::NumberRule drawn{rt::NumberKind::Money, 12, 4, true, rt::max_amount};
-    return rt::read_typed(shown, drawn).value;
-}
-
 std::string money(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
 
 rt::Currency adjustment(const ui::TextBox& box) { return box.Number().value_or(rt::Currency()); }
@@ -288,10 +281,9 @@ std::optional<rt::Currency> ReturnWindow::add_checked_lines(const std::vector<En
     for (const return_window::Line& l : lines()) all_qty += l.qty;
     show_saved_as(*this, "");  // the line of the last save does not speak for this cart
     for (const EntryPart& p : parts)
-        lines_.add({txtitemcode.Text(), txtdocument.Text(), p.qty, p.rate, *p.amount, rt::as_c(costs[0]),
-                    rt::as_c(costs[1])},
+        lines_.add({txtitemcode.Text(), txtdocument.Text(), p.qty, p.rate, *p.amount, costs[0], costs[1]},
                    {txtitemcode.Text(), txtitem.Caption(), txtdocument.Text(), p.qty_text, p.rate_text,
-                    money(*p.amount), costs[0], costs[1]});
+                    money(*p.amount), rt::as_shown(costs[0]), rt::as_shown(costs[1])});
     labtotal_return_qty.setCaption(rt::shown_text(all_qty));
     lavtotal_return_amount.setCaption(money(*total) + " ");
     return total;
@@ -384,8 +376,20 @@ void ReturnWindow::print_return() {
 void ReturnWindow::clear_totals() {
     labtotal_return_qty.setCaption("");
     labreturn.setText("");
-    labnet_amount.setCaption("");
+    show_net_amount(std::nullopt);
     lavtotal_return_amount.setCaption("");
+}
+
+void ReturnWindow::show_line_totals() {
+    rt::Currency qty;
+    for (const return_window::Line& l : lines()) qty += l.qty;
+    labtotal_return_qty.setCaption(rt::shown_text(qty));
+    lavtotal_return_amount.setCaption(money(lines_total()) + " ");
+}
+
+void ReturnWindow::show_net_amount(std::optional<rt::Currency> net) {
+    shown_net_ = net;
+    labnet_amount.setCaption(net ? net_text(*net) : std::string());
 }
 
 void ReturnWindow::cmdtra_Click() {

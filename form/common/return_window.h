@@ -86,12 +86,6 @@ struct Line {
     rt::Currency qty, rate, amount;
     std::string avg, last;
 };
-// A figure the window shows in a label or box, with the desktop's marks
-// ("1,250.00 ", "12,5" on a comma desktop), read by the one reader of
-// shown figures (rt::read_typed) within what a document holds (a signed
-// amount, four decimals at most); none for an empty text or one that is no
-// figure: the caller says what that means.
-std::optional<rt::Currency> shown_figure(const std::string& shown);
 // "#,###.00" with the desktop's marks.
 std::string money(rt::Currency v);
 // The adjustment its box holds, read through the box (what its user typed,
@@ -207,9 +201,10 @@ protected:
     // Adds the entry row as a line of `qty` (shown as typed, `qty_text`) at
     // `rate` (shown as `rate_text`) giving back `amount` (as its posting
     // computes it, none when past what a return holds) with the average and
-    // last cost shown as `costs`, then the totals: the new total, or none
-    // and nothing added when the line's amount or the total is past what a
-    // return holds.
+    // last cost `costs` (C form, as the window kept them beside the labels
+    // that show them; the row shows them with the desktop's marks), then
+    // the totals: the new total, or none and nothing added when the line's
+    // amount or the total is past what a return holds.
     std::optional<rt::Currency> add_checked_line(const std::string& qty_text, rt::Currency qty,
                                                  const std::string& rate_text, rt::Currency rate,
                                                  std::optional<rt::Currency> amount,
@@ -282,11 +277,20 @@ protected:
     std::optional<rt::Error> show_saved(const std::string& proposed, const std::string& saved, bool print);
     void print_return();
     void clear_totals();
+    // The net shown in labnet_amount (net_text; none: empty), kept beside
+    // it: what a save hands the posting to be checked (none: 0).
+    void show_net_amount(std::optional<rt::Currency> net);
+    // The quantity and total the lines give now, as a save again computes
+    // them (after a refused save; each window then shows its net from them).
+    void show_line_totals();
+    rt::Currency shown_net() const { return shown_net_.value_or(rt::Currency()); }
+    virtual std::string net_text(rt::Currency net) const { return return_window::money(net) + " "; }
     void cmdtra_Click();
 
 private:
     purchasing_windows::Stamp stamp_now() const;
     rt::Date shown_day_ = rt::today();  // the day the date label shows
+    std::optional<rt::Currency> shown_net_;
     NumberAtPress number_at_press_{[this] { return labnumber.Caption(); }, {&cmdsave, &cmdsave_print}};
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     listed_lines::Lines<return_window::Line> lines_{lvlines};  // the lines lvlines draws

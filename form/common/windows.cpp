@@ -74,16 +74,6 @@ void open_item_search(ui::Form& window, ui::Label* pick_flag, const char* check)
     search->Show(ui::vbModal);
 }
 
-Stamp stamp(const ui::Label& date, const ui::Label& time) {
-    Stamp s;
-    const auto day = rt::parse_datetime(date.Caption());
-    s.date = day ? day->date : rt::today();
-    const auto clock = rt::parse_time(time.Caption());
-    s.time = clock ? *clock : rt::now().time;  // before the clock's first tick
-    s.user = session::current().user();
-    return s;
-}
-
 Stamp stamp(const rt::Date& shown_day) { return {shown_day, rt::now().time, session::current().user()}; }
 
 void dress_title(ui::Label& name, ui::Image& picture, const char* words, ui::Glyph glyph, int w, int h) {

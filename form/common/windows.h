@@ -95,16 +95,15 @@ std::optional<rt::Error> print_caught(const std::function<void()>& print);
 // (`check`); `pick_flag` (when given) says "1" while its pick is on its way.
 void open_item_search(ui::Form& window, ui::Label* pick_flag, const char* check);
 
-// A document's date, time and user as its window shows them (today and now
-// when the labels hold none).
+// A document's date, time and user: the day the window's date label was
+// given (kept beside it, never read back from its caption; a window left
+// open past midnight stores the day it shows) at the clock's time now, and
+// the user of the session.
 struct Stamp {
     rt::Date date;
     rt::Time time;
     std::string user;
 };
-Stamp stamp(const ui::Label& date, const ui::Label& time);
-// The same from the day the window's date label was given (kept beside
-// it, never read back from its caption) and the clock now.
 Stamp stamp(const rt::Date& shown_day);
 
 }  // namespace purchasing_windows

@@ -100,7 +100,7 @@ void FRMLOGIN::cmdlogin_Click() {
         txtpassword.SetFocus();
         return;
     }
-    const std::string stored_name = rs.field("username").text();
+    const std::string stored_name = rs.field("username").text_or("");
     rs.close();
     // the moment of the press (the window's labels show when it opened and
     // the last tick of its clock: a log-in after midnight is of the new day)

@@ -69,7 +69,7 @@ void frmlog::TXTPW_Change() {
     TXTPW.setBackColor(ui::vbWhite);
     auto rs = database::conn().read("select * from pass where username=?", labse.Caption());
     if (rs.eof()) return;
-    CMDADD.setEnabled(rs.field("username").text() != labse.Caption());
+    CMDADD.setEnabled(rs.field("username").text_or("") != labse.Caption());
 }
 
 void frmlog::TXTPW1_Change() { TXTPW1.setBackColor(ui::vbWhite); }

@@ -55,12 +55,10 @@ void tile(ui::PictureBox& box, float left, float top, MenuIcon icon, const std::
     box.setToolTipText(text);
 }
 
-// The first character of a rights column as a number: a text that does not
-// begin with a digit is error 13, NULL error 94.
 // The level of a display right: its first character, 1 to 3; 0 for a value
 // that cannot be read (NULL, empty, no digit), which opens nothing.
 int right_level(const db::Value& v) {
-    const std::string text = v.is_null() ? std::string() : v.text();
+    const std::string text = v.text_or("");
     if (text.empty() || text[0] < '1' || text[0] > '3') return 0;
     return text[0] - '0';
 }

@@ -46,7 +46,7 @@ namespace {
 
 using rt::Currency;
 
-std::string stored(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
+std::string stored(const db::Value& v) { return v.text_or(""); }
 
 std::int64_t newest(db::Connection& c, const char* table) {
     auto rs = c.read(std::string("select coalesce(max(srno), 0) as n from ") + table);

@@ -47,7 +47,15 @@ SaleRecord::Booked SaleRecord::read(db::Connection& c, const std::string& invoic
                 if (const auto srno = db::posting_figure(rs.field("srno"))) l.srno = srno->raw() / 10000;
                 l.code = rs.field("item").text_or("");
                 l.item = stock_item::code_key(l.code);
-                l.qty = number_of(rs.field("sale_qty"));
+                // a quantity that is no figure leaves what the lines sold,
+                // and so what their cost row gives each, unknown: a return
+                // is refused; read alone, for another sale's history, the
+                // line counts as selling none (a history of its item reads
+                // it again, and cannot be told)
+                l.qty = for_return ? quantity_of(rs.field("sale_qty"), [&] {
+                    return "Invoice " + invoice + " holds a quantity of item " + l.code +
+                           " that cannot be read: its goods cannot be costed for a return";
+                }) : db::posting_figure(rs.field("sale_qty")).value_or(Currency());
                 l.stock = stock_item::is_stock_code(l.item) && l.qty > Currency();
                 lines_[++n] = l;
                 if (!l.stock || !for_return) continue;

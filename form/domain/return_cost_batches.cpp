@@ -20,7 +20,11 @@ namespace return_cost {
 
 using rt::Currency;
 
-Currency number_of(const db::Value& v) { return db::posting_figure(v).value_or(Currency()); }
+Currency quantity_of(const db::Value& v, const std::function<std::string()>& what) {
+    const auto f = db::posting_figure(v);
+    if (!f) throw refusal::missing_row(what());
+    return *f;
+}
 
 Currency cents(__int128 exact, const std::string& code) {
     const __int128 bound = __int128(rt::max_amount.raw()) * 10000;
@@ -41,17 +45,27 @@ std::optional<Currency> room_left(db::Connection& c, const std::string& code, co
     {
         auto p = c.read("select pur_qty from purchase where item_code = ? AND purchse_code = ? ORDER BY srno", code,
                         purchase);
-        for (; !p.eof(); p.move_next()) limit = limit.value_or(Currency()) + number_of(p.field("pur_qty"));
+        for (; !p.eof(); p.move_next())
+            limit = limit.value_or(Currency()) + quantity_of(p.field("pur_qty"), [&] {
+                        return "The quantity of item " + code + " on purchase " + purchase + " cannot be read";
+                    });
     }
     if (!limit) return std::nullopt;
     {
         auto r = c.read("select rtn_qty from puchase_return where itemcode = ? and pur_supply = ? ORDER BY srno", code,
                         purchase);
-        for (; !r.eof(); r.move_next()) *limit -= number_of(r.field("rtn_qty"));
+        for (; !r.eof(); r.move_next())
+            *limit -= quantity_of(r.field("rtn_qty"), [&] {
+                return "A return of item " + code + " to the supplier of purchase " + purchase +
+                       " holds a quantity that cannot be read";
+            });
     }
     auto h = c.read("select pur_qty from stock_replas where item_code = ? AND puchase_code = ? ORDER BY srno", code,
                     purchase);
-    for (; !h.eof(); h.move_next()) *limit -= number_of(h.field("pur_qty"));
+    for (; !h.eof(); h.move_next())
+        *limit -= quantity_of(h.field("pur_qty"), [&] {
+            return "The quantity left in purchase " + purchase + "'s batch of item " + code + " cannot be read";
+        });
     return *limit < Currency() ? Currency() : *limit;
 }
 
@@ -127,12 +141,14 @@ Currency put_home(db::Connection& c, const std::string& code, Currency units, Cu
     return put;
 }
 
-// The item's sell rate as its batches carry it; 0 when it has none a
-// figure can hold.
-Currency sell_rate(db::Connection& c, const std::string& code) {
+// The item's sell rate as its batches carry it (an empty one 0, as the
+// postings read it); none, stored empty, when it is no figure: the batch's
+// sell rate is not the return's to make up.
+db::Param sell_rate(db::Connection& c, const std::string& code) {
     auto rs = c.read("select Sell_rate from new_item1 where Item_code = ? ORDER BY srno", code);
-    if (rs.eof()) return Currency();
-    return number_of(rs.field("Sell_rate"));
+    if (rs.eof()) return db::param(Currency().text());
+    const auto rate = db::posting_figure(rs.field("Sell_rate"));
+    return rate ? db::param(rate->text()) : db::Param(nullptr);
 }
 
 }  // namespace
@@ -190,13 +206,15 @@ void OwnBatches::put(db::Connection& c, const std::string& code, Currency qty, C
     const auto at = rows_.find({stock_item::code_key(code), unit.raw()});
     if (at != rows_.end()) {
         auto rs = c.read("select pur_qty from stock_replas where srno = ?", at->second);
-        const Currency held = rs.eof() ? Currency() : number_of(rs.field("pur_qty"));
+        const Currency held = rs.eof() ? Currency() : quantity_of(rs.field("pur_qty"), [&] {
+            return "The quantity left in the batch " + name_ + " of item " + code + " cannot be read";
+        });
         rs.close();
         c.exec("UPDATE stock_replas SET pur_qty = ? WHERE srno = ?", (held + qty).text(), at->second);
         return;
     }
-    c.exec("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES (?, ?, ?, ?, ?)",
-           name_, code, qty.text(), unit.text(), sell_rate(c, code).text());
+    c.execute("INSERT INTO stock_replas (puchase_code, item_code, pur_qty, pur_cost, sell_cost) VALUES (?, ?, ?, ?, ?)",
+              {db::param(name_), db::param(code), db::param(qty.text()), db::param(unit.text()), sell_rate(c, code)});
     auto id = c.read("select last_insert_rowid() as n");
     rows_[{stock_item::code_key(code), unit.raw()}] = db::own_whole_number(id.field("n"));
 }

@@ -11,6 +11,7 @@
 // return_cost_earlier.cpp (what the invoice's earlier returns took and gave
 // back).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,9 +23,14 @@
 
 namespace return_cost {
 
-// A stored figure, 0 when it is empty or no figure (the room of a batch is
-// counted as the sale and purchase postings count it).
-rt::Currency number_of(const db::Value& v);
+// A stored quantity of the rows a return reckons by (what a purchase
+// delivered and its batches hold, what went back to its supplier, what an
+// invoice sold, what its returns took back), as the postings read the rows
+// they change: an empty one (NULL) is 0. One that is no figure ("12abc")
+// would send units into a batch past its purchase or cost them the wrong
+// way: the return is refused in words naming the item and the figure
+// (refusal::missing_row(`what`())), and nothing is written.
+rt::Currency quantity_of(const db::Value& v, const std::function<std::string()>& what);
 
 // Units x unit costs, exactly (ten-thousandths x ten-thousandths), to the
 // cent; refused in words past what a figure holds.
@@ -36,7 +42,8 @@ inline __int128 exact_of(rt::Currency qty, rt::Currency unit) { return __int128(
 rt::Currency share_of(rt::Currency n, __int128 part, __int128 whole);
 
 // What a purchase's batches of an item may still take: bought less what went
-// back to the supplier, less what every batch under its number holds now;
+// back to the supplier, less what every batch under its number holds now
+// (refused, naming it, where one of those quantities cannot be read);
 // none when the purchase has no line of the item (opening stock, a batch a
 // return made of its own), which takes back what was drawn from it.
 std::optional<rt::Currency> room_left(db::Connection& c, const std::string& code, const std::string& purchase);

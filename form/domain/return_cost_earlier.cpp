@@ -60,7 +60,12 @@ void SaleRecord::count_earlier(db::Connection& c, const std::string& invoice, st
                          invoice);
         for (; !rs.eof(); rs.move_next()) {
             const std::string item = stock_item::code_key(rs.field("item_code").text_or(""));
-            const Currency q = number_of(rs.field("rtn_qty"));
+            // a quantity that is no figure leaves what the invoice's
+            // earlier returns took, and so what they gave back, unknown
+            const Currency q = quantity_of(rs.field("rtn_qty"), [&] {
+                return "A return of item " + rs.field("item_code").text_or("") + " from invoice " + invoice +
+                       " holds a quantity that cannot be read: its goods cannot be costed for a return";
+            });
             returned[item] += q;
             returns.push_back({stock_item::code_key(rs.field("seles_return_code").text_or("")) + '\n' + item, q});
         }

@@ -20,14 +20,14 @@ bool settings_without_rights(const std::string& user) {
 bool may_save_settings(const session::Session& s) {
     auto sett = newest(s, "pre_dis", "sett");
     if (!sett) return settings_without_rights(s.user());
-    const std::string right = sett->is_null() ? std::string() : sett->text();
+    const std::string right = sett->text_or("");
     return !right.empty() && right[0] == '3';
 }
 
 namespace {
 char first(const std::optional<db::Value>& v) {
-    if (!v || v->is_null()) return 0;
-    const std::string t = v->text();
+    if (!v) return 0;
+    const std::string t = v->text_or("");
     return t.empty() ? 0 : t[0];
 }
 }  // namespace

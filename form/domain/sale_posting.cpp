@@ -566,8 +566,8 @@ SaleRights sale_rights(const session::Session& s) {
     const auto dis = rights::newest(s, "pre_dis", "se");
     const auto print = rights::newest(s, "pre_print", "se");
     if (!dis || !print) return r;  // both rows are needed
-    const std::string d = dis->is_null() ? "" : dis->text();
-    const std::string p = print->is_null() ? "" : print->text();
+    const std::string d = dis->text_or("");
+    const std::string p = print->text_or("");
     r.save = !d.empty() && d[0] == '3';
     r.print = r.save && !p.empty() && p[0] == '1';
     return r;

@@ -204,7 +204,7 @@ void frmcustmer_histry::labCustomer_Click() {
 void frmcustmer_histry::lvcustmer_Click() {
     const auto right = rights::newest(session::current(), "pre_print", "se");
     if (!right) rt::raise(rt::ErrNoCurrentRecord);
-    const std::string may = right->is_null() ? "" : right->text();
+    const std::string may = right->text_or("");
     if (may.empty() || may[0] < '0' || may[0] > '9' || may[0] == '2') return;
     ui::ListItem row = lvcustmer.SelectedItem();
     if (lvcustmer.Count() == 0 || !row) return;

@@ -162,9 +162,9 @@ frmPurchase_Supply::frmPurchase_Supply() : Form("frmPurchase_Supply") {
     for (auto [c, i] : order) c->setTabIndex(i);
 
     txtitemcode.on_Change([this] {
-        labavrg_cost.setCaption("");
+        show_average("");
         LABSIH_QTY.setCaption("");
-        if (lvpuchase.Count() == 0) labtotal_puchase.setCaption("");
+        if (lvpuchase.Count() == 0) show_total(std::nullopt);
     });
     txtitemcode.on_GotFocus(this, &frmPurchase_Supply::txtitemcode_GotFocus);
     txtitemcode.on_KeyDown([this](int& key_code, int) {
@@ -336,7 +336,10 @@ void frmPurchase_Supply::Form_Load() {
     if (!r.rows) show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
 
     show_shop_name(labname);
-    labdate.setCaption(rt::short_date(rt::today()));
+    // the day a purchase is stored under, also when it is saved after
+    // midnight (the time is the clock's at the save)
+    shown_day_ = rt::today();
+    labdate.setCaption(rt::short_date(shown_day_));
     suppliers_.load();
     // Without a number to propose (no start number, no purchase yet) the
     // window cannot book a purchase: it says so and closes.
@@ -509,7 +512,12 @@ void frmPurchase_Supply::txtitemcode_LostFocus() {
     const auto sih = posting::stock_in_hand(code);
     LABSIH_QTY.setCaption(sih ? rt::shown_text(*sih) : "");
     const auto average = posting::batch_totals(code).average();
-    labavrg_cost.setCaption(average ? rt::shown_number(*average, "#.00") : rt::as_shown("0.00"));
+    show_average(average ? rt::format_number(*average, "#.00") : "0.00");
+}
+
+void frmPurchase_Supply::show_average(const std::string& c_form) {
+    average_ = c_form;
+    labavrg_cost.setCaption(rt::as_shown(c_form));
 }
 
 void frmPurchase_Supply::txtsell_rate_KeyPress(int& key_ascii) {
@@ -627,9 +635,8 @@ void frmPurchase_Supply::enter_line() {
         return;
     }
     // the sell rate grouped as the cost and the amount
-    const purchasing::ReceivedLine line{code,         txtitem.Caption(), letters, {txtpurchese_qty.Number(), ""},
-                                        {*cost, ""}, {*sell, ""},       check.amount,
-                                        rt::as_c(labavrg_cost.Caption())};
+    const purchasing::ReceivedLine line{code,        txtitem.Caption(), letters,      {txtpurchese_qty.Number(), ""},
+                                        {*cost, ""}, {*sell, ""},       check.amount, average_};
     lines_.add(line, cells(line));
     txtpurchese_cost.setBackColor(kEntryColour);
     txtsell_rate.setBackColor(kEntryColour);
@@ -650,7 +657,12 @@ void frmPurchase_Supply::show_totals() {
         amount += line.amount.value_or(rt::Currency());
     }
     labtotal_puchase_qty.setCaption(rt::shown_text(qty));
-    labtotal_puchase.setCaption(supply_money(amount) + " ");
+    show_total(amount);
+}
+
+void frmPurchase_Supply::show_total(std::optional<rt::Currency> amount) {
+    shown_total_ = amount;
+    labtotal_puchase.setCaption(amount ? supply_money(*amount) + " " : std::string());
 }
 
 void frmPurchase_Supply::clear_entry() {

@@ -4,6 +4,7 @@
 // the lines through posting::post_purchase (stock up, one cost batch per
 // line); a parked purchase comes back the next time the window is shown.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     ui::Label LABADDRESS{this, "LABADDRESS", " Address"};
     ui::Label cmbaddress{this, "cmbaddress"};
     ui::Label labnew_c{this, "labnew_c", "New"};
-    ui::Label labse{this, "labse"};
+    ui::Label labse{this, "labse"};  // hidden; the row the arrow keys reached is kept by suppliers_
 
     // item entry
     ui::Label labitem_code{this, "labitem_code", "Item Code"};
@@ -119,7 +120,15 @@ private:
     void txtitemcode_LostFocus();
     void txtsell_rate_KeyPress(int& key_ascii);
     void enter_line();
+    // Both totals from the lines; the amount kept beside its label
+    // (show_total: none shows nothing), the one a save hands over.
     void show_totals();
+    void show_total(std::optional<rt::Currency> amount);
+    std::optional<rt::Currency> shown_total_;
+    // The item's average cost shown (C form, "0.00" before its first
+    // batch, "" for no item), kept beside its label for the line entered.
+    void show_average(const std::string& c_form);
+    std::string average_;
     void clear_entry();
     // The cost and sell-rate boxes read-only, looking so and saying why,
     // while the item of the entry has a line (its prices are kept); open
@@ -154,6 +163,7 @@ private:
     void cmdexit_Click();
 
     bool shown_before_ = false;
+    rt::Date shown_day_ = rt::today();  // the day the date label shows: the purchase's
     bool parked_ = false;         // parked: nothing more is saved or parked here
     bool other_parked_ = false;   // another purchase is parked at this till
     // the parked-purchase rows on screen (deleted with the save, a new park
@@ -161,7 +171,7 @@ private:
     std::vector<std::int64_t> parked_rows_;
     bool discard_parked_rows();
     KeptCostLetters kept_letters_;  // the cost letters, kept between lines
-    SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, labse, txtitemcode};
+    SupplierChoice suppliers_{cmbcode, cmbsupplier, cmbaddress, lvcode, lvSupplier, txtitemcode};
     NumberAtPress number_at_press_{[this] { return labpuchase_supplier.Caption(); }, {&cmdsave, &cmdsave_print}};
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     // The number shown read again: the first free purchase number from it

@@ -20,18 +20,6 @@
 #include "platform/rt/text.h"
 #include "platform/ui/number_box.h"
 
-namespace {
-
-// An amount this window showed ("1.234,50 " on a comma desktop, ".00"),
-// read by the one reader of typed and shown figures, up to what a document
-// holds; `no_figure` where the text holds none.
-rt::Currency shown_amount(const std::string& text, rt::Currency no_figure) {
-    static const rt::NumberRule amount{rt::NumberKind::Money, 12, 2, false, rt::max_amount};
-    return rt::read_typed(text, amount).value.value_or(no_figure);
-}
-
-}  // namespace
-
 // ---- saving ------------------------------------------------------------------------------
 
 void frmPurchase_Supply::press_save(ui::CommandButton& button, bool print) {
@@ -66,12 +54,14 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
         return;
     }
 
-    const auto stamp = purchasing_windows::stamp(labdate, labtime);
-    // the total shown is checked by the posting, which computes the figures
-    // the total as shown, checked by the posting; a total that shows no
-    // figure is handed over as 0, which no purchase of lines totals
-    const posting::PurchaseHeader h{shown, cmbcode.Text(), shown_amount(labtotal_puchase.Caption(), rt::Currency()),
-                                       stamp.date, stamp.time, stamp.user, parked_rows_};
+    // the day the window shows, at the clock's time now
+    const auto stamp = purchasing_windows::stamp(shown_day_);
+    // the total the window showed, kept beside its label, checked by the
+    // posting, which computes the figures; none shown is handed over as 0,
+    // which no purchase of lines totals
+    const posting::PurchaseHeader h{shown,      cmbcode.Text(), shown_total_.value_or(rt::Currency()),
+                                    stamp.date, stamp.time,     stamp.user,
+                                    parked_rows_};
     // Every line is checked again: a row that does not show a line, or a
     // line whose quantity, cost or sell rate is none (or a cost of 0), is
     // selected, the list turns red and nothing is written.
@@ -87,8 +77,15 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
         listed_lines::mark_stray(lvpuchase, shown.row);
         return;
     }
-    // whole or not at all; the lines stay on failure
-    const std::string saved = posting::post_purchase(h, lines);
+    // whole or not at all; the lines stay on failure, and the totals show
+    // what a save again computes from them (as the sale windows do)
+    std::string saved;
+    try {
+        saved = posting::post_purchase(h, lines);
+    } catch (const rt::Error&) {
+        show_totals();
+        throw;
+    }
     parked_rows_.clear();
     // the printed purchase and the window name the number it was saved under
     labpuchase_supplier.setCaption(saved);
@@ -96,7 +93,7 @@ void frmPurchase_Supply::save(bool print, const std::string& shown) {
 
     clear_lines();
     labtotal_puchase_qty.setCaption("");
-    labtotal_puchase.setCaption("");
+    show_total(std::nullopt);
     std::optional<rt::Error> print_failure;
     if (print) print_failure = purchasing_windows::print_caught([this] {
         const std::string number = report::quote(labpuchase_supplier.Caption(), '"');
@@ -172,7 +169,7 @@ void frmPurchase_Supply::cmdcancel_Click() {
     if (!discard_parked_rows()) return;
     clear_lines();
     txtitemcode.SetFocus();
-    labtotal_puchase.setCaption("");
+    show_total(std::nullopt);
     labtotal_puchase_qty.setCaption("");
 }
 

@@ -22,7 +22,6 @@ TAVRIN_FORM_DEFINE(frmpuchase_return)
 namespace {
 
 using purchasing_windows::kEntryColour;
-using return_window::shown_figure;
 using return_window::money;
 
 // A purchase's stored cost as the window shows money ("#,###.00" with the
@@ -450,8 +449,8 @@ void frmpuchase_return::add_line() {
     for (const posting::ReturnPart& p : parts.value_or(std::vector<posting::ReturnPart>{}))
         rows.push_back({parts->size() == 1 ? qty_text : rt::shown_text(p.qty), p.qty, money(p.rate), p.rate, p.amount});
     if (!parts) rows.push_back({qty_text, qty, "", rt::Currency(), std::nullopt});  // past what a return holds
-    const std::array<std::string, 2> costs{entry_.average ? rt::shown_number(*entry_.average, "#.00") : "",
-                                           entry_.last ? money(*entry_.last) : ""};
+    const std::array<std::string, 2> costs{entry_.average ? rt::format_number(*entry_.average, "#.00") : "",
+                                           entry_.last ? rt::format_number(*entry_.last, "#,###.00") : ""};
     if (!add_checked_lines(rows, costs)) {
         TXTRTN_QTY.setBackColor(ui::vbRed);
         return;
@@ -475,7 +474,7 @@ void frmpuchase_return::lavtotal_return_amount_Change() {
     const bool blank = rt::trim(lavtotal_return_amount.Caption()).empty();
     const rt::Currency total = blank ? rt::Currency() : lines_total();
     adjustment_open(!blank);
-    labnet_amount.setCaption(money(total - adjustment) + " ");
+    show_net_amount(total - adjustment);
     if (blank) return;
     const std::string shown = money(total) + " ";
     if (shown != lavtotal_return_amount.Caption()) lavtotal_return_amount.setCaption(shown);  // runs this rule once more, which stops here
@@ -508,7 +507,7 @@ void frmpuchase_return::labreturn_LostFocus() {
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;  // nothing to adjust yet
     const rt::Currency total = lines_total();
     if (const auto adjustment = adjustment_within(total)) {
-        labnet_amount.setCaption(money(total - *adjustment) + " ");
+        show_net_amount(total - *adjustment);
         const std::string shown = money(*adjustment) + " ";
         labreturn.setText(rt::as_c(shown) == ".00 " ? "" : shown);
         return;
@@ -519,7 +518,7 @@ void frmpuchase_return::labreturn_LostFocus() {
 void frmpuchase_return::refuse_adjustment(rt::Currency total) {
     ui::msgbox("Adjustment Amount Not Vailed", ui::OkOnly, "Message");
     labreturn.setText("");
-    labnet_amount.setCaption(money(total) + " ");  // the emptied box takes nothing off
+    show_net_amount(total);  // the emptied box takes nothing off
 }
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -541,11 +540,18 @@ void frmpuchase_return::save(bool print, const std::string& shown) {
         return;
     }
     h.adjustment = *adjustment;
-    h.shown_net = shown_figure(labnet_amount.Caption()).value_or(rt::Currency());  // checked by the posting, which computes the figures
+    h.shown_net = shown_net();  // as shown, kept beside its label: checked by the posting, which computes the figures
     stamp(h);
-    // whole or not at all; the lines stay on failure
-    const std::string saved = posting::post_purchase_return(
-        h, listed_lines<posting::ReturnLine>());
+    // whole or not at all; the lines stay on failure, and the totals show
+    // what a save again computes from them, the net following the total
+    // (as the sale windows do)
+    std::string saved;
+    try {
+        saved = posting::post_purchase_return(h, listed_lines<posting::ReturnLine>());
+    } catch (const rt::Error&) {
+        show_line_totals();
+        throw;
+    }
     const auto print_failure = show_saved(h.number, saved, print);
     supplier_.clear();
     show_supplier("");

@@ -85,7 +85,7 @@ std::optional<bool> supplier_has_address_by_name(const std::string& name) {
     return has_address(master_rows::supplier_by_name(database::conn(), name));
 }
 
-std::string date_text(const db::Value& v) { return v.is_null() ? std::string() : v.text(); }
+std::string date_text(const db::Value& v) { return v.text_or(""); }
 
 std::string time_text(const db::Value& v) { return shown_time::cell(v); }
 
@@ -95,8 +95,7 @@ bool may_preview(const std::string& column) {
         show_error(rt::Error(rt::ErrNoCurrentRecord, "No current record"));
         return false;
     }
-    if (right->is_null()) return false;
-    const std::string t = right->text();
+    const std::string t = right->text_or("");
     return !t.empty() && t[0] >= '0' && t[0] <= '9' && t[0] != '2';
 }
 

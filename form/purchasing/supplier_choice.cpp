@@ -7,7 +7,7 @@
 #include "form/common/history_window.h"
 #include "form/domain/master_rows.h"
 #include "form/common/windows.h"
-#include "platform/rt/number.h"
+#include "platform/rt/error.h"
 #include "platform/rt/text.h"
 
 using purchasing_windows::kEntryColour;
@@ -38,8 +38,8 @@ void list_holding(const ui::ComboBox& box, ui::ListView& list, bool by_code) {
 }  // namespace
 
 SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
-                               ui::ListView& names, ui::Label& row, ui::TextBox& next)
-    : code_(code), name_(name), address_(address), codes_(codes), names_(names), row_(row), next_(next) {
+                               ui::ListView& names, ui::TextBox& next)
+    : code_(code), name_(name), address_(address), codes_(codes), names_(names), next_(next) {
     for (ui::ListView* lv : {&codes, &names}) {
         lv->Move(0, 0, 1815, 2055);
         lv->AddColumn("code", 1500);
@@ -60,7 +60,7 @@ SupplierChoice::SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label
 
 void SupplierChoice::load() {
     history_window::fill_suppliers(code_, name_);
-    row_.setCaption("0");
+    walked_ = 0;
 }
 
 bool SupplierChoice::show_first() {
@@ -107,17 +107,17 @@ void SupplierChoice::code_KeyDown(int& key_code, int) {
     if (rows == 0) return;
     long long n = 0;
     if (key_code == ui::vbKeyDown) {
-        n = static_cast<long long>(rt::val(row_.Caption())) + 1;
+        n = walked_ + 1;
         if (n > rows) n = 1;
     } else if (key_code == ui::vbKeyUp) {
-        n = static_cast<long long>(rt::val(row_.Caption())) - 1;
-        if (rt::val(row_.Caption()) <= 1) n = rows;
+        n = walked_ - 1;
+        if (walked_ <= 1) n = rows;
     } else {
         return;
     }
     if (n < 1 || n > rows) return;  // a row that is no longer there: nothing
     codes_.Item(int(n)).setSelected(true);
-    row_.setCaption(std::to_string(n));
+    walked_ = n;
 }
 
 void SupplierChoice::code_KeyPress(int& key_ascii) {

@@ -2,15 +2,15 @@
 // The supplier boxes of goods received: the code and name boxes with their
 // type-ahead lists and the address shown beside them. Typing lists the
 // suppliers whose code or name holds the text (arrow keys walk the code
-// list, its row kept in a hidden label); Enter or a click takes one and the
-// focus goes on to the item code.
+// list from the row they last reached, kept here); Enter or a click takes
+// one and the focus goes on to the item code.
 #include "form/domain/master_rows.h"
 #include "platform/ui/ui.h"
 
 class SupplierChoice {
 public:
     SupplierChoice(ui::ComboBox& code, ui::ComboBox& name, ui::Label& address, ui::ListView& codes,
-                   ui::ListView& names, ui::Label& row, ui::TextBox& next);
+                   ui::ListView& names, ui::TextBox& next);
 
     // Every supplier's code and name into the boxes' lists.
     void load();
@@ -42,6 +42,8 @@ private:
     ui::Label& address_;
     ui::ListView& codes_;
     ui::ListView& names_;
-    ui::Label& row_;
     ui::TextBox& next_;
+    // the row of the code list the arrow keys last reached (0: none since
+    // the window opened)
+    long long walked_ = 0;
 };

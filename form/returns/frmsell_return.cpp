@@ -25,11 +25,7 @@ TAVRIN_FORM_DEFINE(frmsell_return)
 namespace {
 
 using purchasing_windows::kEntryColour;
-using return_window::shown_figure;
 using return_window::money;
-
-// The net amount as shown: "#,###.00 ", zero as "0.00".
-std::string net_text(rt::Currency v) { return v == rt::Currency() ? rt::as_shown("0.00") : money(v) + " "; }
 
 const char* const kHistoryTips[] = {"Customer History", "Sales Invoice History", "Sales Return History"};
 
@@ -113,7 +109,6 @@ frmsell_return::frmsell_return() : ReturnWindow(kDesign) {
     txtitemcode.on_GotFocus(this, &frmsell_return::txtitemcode_GotFocus);
     txtitemcode.on_KeyPress(this, &frmsell_return::txtitemcode_KeyPress);
     txtitemcode.on_LostFocus(this, &frmsell_return::txtitemcode_LostFocus);
-    LABAVG_QTY.on_Change(this, &frmsell_return::LABAVG_QTY_Change);
     LABAVG_QTY.on_MouseMove([this](int, int, float, float) { LABAVG_QTY.setToolTipText(LABAVG_QTY.Caption()); });
     lablast_COSE.on_MouseMove([this](int, int, float, float) { lablast_COSE.setToolTipText(lablast_COSE.Caption()); });
     TXTseles_SUPPY.on_KeyPress(this, &frmsell_return::TXTseles_SUPPY_KeyPress);
@@ -217,8 +212,7 @@ void frmsell_return::txtitemcode_LostFocus() {
     const std::string code = txtitemcode.Text();
     if (code.empty()) return;
     // no line carries the costs of the item looked up before
-    lablast12.setCaption(rt::as_shown("0.00"));
-    labavg12.setCaption(rt::as_shown("0.00"));
+    show_line_costs("0.00", "0.00");
     std::optional<std::string> name;
     if (const auto item = master_rows::item_by_code(database::conn(), code)) name = item->name;
     if (!name && !stock_item::is_stock_code(code)) {
@@ -254,34 +248,32 @@ void frmsell_return::txtitemcode_LostFocus() {
             lablast_COSE.setCaption(rt::as_shown("0.00"));
         } else {
             lablast_COSE.setCaption(cost_code_shown(last.field("cost_code").text_or("")));
-            lablast12.setCaption(rt::as_shown(last.field("pur_cost").text_or("0")));
+            show_line_costs(line_costs_.avg, last.field("pur_cost").text_or("0"));
         }
     }
     // Batches adding up to no units count as no batch.
     const auto average = posting::batch_totals(code).average();
-    if (!average) {
-        LABAVG_QTY.setCaption(rt::as_shown("0.00"));
-        return;
-    }
-    LABAVG_QTY.setCaption(rt::shown_text(*average));
-    labavg12.setCaption(rt::shown_number(*average, "#.00"));
+    show_average_cost(average.value_or(rt::Currency()));
+    if (average) show_line_costs(rt::format_number(*average, "#.00"), line_costs_.last);
 }
 
-// The average cost in the shop's letters, coded from its "#.00" text.
-void frmsell_return::LABAVG_QTY_Change() {
-    if (in_avg_change_) return;
-    const std::string written = rt::as_c(LABAVG_QTY.Caption());
-    if (!rt::is_numeric(written)) return;
-    in_avg_change_ = true;
-    try {
-        if (!kept_letters_.has_letters()) LABAVG_QTY.setCaption("-");
-        LABAVG_QTY.setCaption(
-            kept_letters_.code_or(rt::shown_number(rt::Currency::parse(written), "#.00"), "-"));
-    } catch (...) {
-        in_avg_change_ = false;
-        throw;
-    }
-    in_avg_change_ = false;
+// The net amount as shown: "#,###.00 ", zero as "0.00".
+std::string frmsell_return::net_text(rt::Currency v) const {
+    return v == rt::Currency() ? rt::as_shown("0.00") : money(v) + " ";
+}
+
+// The average cost in the shop's letters, its "#.00" text with the
+// desktop's marks coded ("-" while the shop has none: put up before the
+// window says so).
+void frmsell_return::show_average_cost(rt::Currency average) {
+    if (!kept_letters_.has_letters()) LABAVG_QTY.setCaption("-");
+    LABAVG_QTY.setCaption(kept_letters_.code_or(rt::shown_number(average, "#.00"), "-"));
+}
+
+void frmsell_return::show_line_costs(const std::string& avg, const std::string& last) {
+    line_costs_ = {avg, last};
+    labavg12.setCaption(rt::as_shown(avg));
+    lablast12.setCaption(rt::as_shown(last));
 }
 
 void frmsell_return::TXTseles_SUPPY_KeyPress(int& key_ascii) {
@@ -374,7 +366,7 @@ void frmsell_return::TXTRTN_QTY_GotFocus() {
     }
     sel_text(TXTRTN_QTY);
     lvsel.setVisible(false);
-    returnable_qty = shown_figure(TXTRTN_QTY.Text()).value_or(rt::Currency());  // an empty box: nothing
+    returnable_qty = TXTRTN_QTY.Number().value_or(rt::Currency());  // an empty box: nothing
 }
 
 void frmsell_return::TXTRTN_QTY_KeyPress(int& key_ascii) {
@@ -414,12 +406,12 @@ void frmsell_return::add_line() {
     const auto refund = sales_return::line_refund(database::conn(), code, TXTseles_SUPPY.Text(), qty);
     if (!refund) rt::raise(rt::ErrNoCurrentRecord, "No such invoice line", "tavrin");
     const auto total = add_checked_line(qty_text, qty, money(refund->rate), refund->rate, refund->amount,
-                                        {labavg12.Caption(), lablast12.Caption()});
+                                        {line_costs_.avg, line_costs_.last});
     if (!total) {
         ui::msgbox("Not Vaild Return Qty", ui::OkOnly, "message");
         return;
     }
-    labnet_amount.setCaption(net_text(*total - return_window::adjustment(labreturn)));
+    show_net_amount(*total - return_window::adjustment(labreturn));
     clear_entry_row();
     returnable_qty = rt::Currency();
     // an adjustment typed before the first line is checked against the total it now has
@@ -434,7 +426,7 @@ void frmsell_return::labreturn_GotFocus() {
 
 void frmsell_return::show_net() {
     if (rt::trim(lavtotal_return_amount.Caption()).empty()) return;
-    labnet_amount.setCaption(net_text(lines_total() - return_window::adjustment(labreturn)));
+    show_net_amount(lines_total() - return_window::adjustment(labreturn));
 }
 
 void frmsell_return::labreturn_KeyPress(int& key_ascii) {
@@ -453,7 +445,7 @@ bool frmsell_return::adjustment_refused() {
     if (rt::trim(labreturn.Text()).empty() || (a && (*a == rt::Currency() || *a < total))) return false;
     ui::msgbox("Adjustment Amount Not Vailed", ui::OkOnly, "Message");
     labreturn.setText("");
-    labnet_amount.setCaption(net_text(total));  // the emptied box takes nothing off
+    show_net_amount(total);  // the emptied box takes nothing off
     return true;
 }
 
@@ -462,7 +454,7 @@ void frmsell_return::labreturn_LostFocus() {
     adjustment_refused();
     show_net();
     const std::string t = labreturn.Text();
-    const rt::Currency a = shown_figure(t).value_or(rt::Currency());  // an empty box takes nothing off
+    const rt::Currency a = labreturn.Number().value_or(rt::Currency());  // an empty box takes nothing off
     if (rt::trim(t).empty() || a == rt::Currency()) labreturn.setText(rt::as_shown("0.00 "));
     else if (!rt::trim(lavtotal_return_amount.Caption()).empty()) labreturn.setText(rt::shown_number(a, "#.00") + " ");
 }
@@ -483,12 +475,21 @@ void frmsell_return::save(bool print, const std::string& shown) {
     h.customer = rt::trim(labcode.Caption());
     if (adjustment_refused()) return;  // checked again: nothing is written
     h.adjustment = return_window::adjustment(labreturn);
-    // checked by the posting, which computes the figures (a net shown as
-    // none is 0: not the return's net, refused there)
-    h.shown_net = shown_figure(labnet_amount.Caption()).value_or(rt::Currency());
+    // the net shown, kept beside its label, checked by the posting, which
+    // computes the figures (a net shown as none is 0: not the return's net,
+    // refused there)
+    h.shown_net = shown_net();
     stamp(h);
-    // whole or not at all; the lines stay on failure
-    const std::string saved = sales_return::post(database::conn(), h, listed_lines<sales_return::Line>());
+    // whole or not at all; the lines stay on failure, and the totals show
+    // what a save again computes from them (as the sale windows do)
+    std::string saved;
+    try {
+        saved = sales_return::post(database::conn(), h, listed_lines<sales_return::Line>());
+    } catch (const rt::Error&) {
+        show_line_totals();
+        show_net();
+        throw;
+    }
     const auto print_failure = show_saved(h.number, saved, print);
     default_customer();
     clear_totals();

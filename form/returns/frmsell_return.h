@@ -50,7 +50,17 @@ private:
     void txtitemcode_LostFocus();
     void open_item_search() override;
     void fill_sold_list(int keep, float less);
-    void LABAVG_QTY_Change();
+    // The item's average cost in the cost-code letters (LABAVG_QTY), from
+    // its value.
+    void show_average_cost(rt::Currency average);
+    // The average and last cost a line of the item carries (C form, for
+    // showing only), kept beside the hidden labels that show them.
+    void show_line_costs(const std::string& avg, const std::string& last);
+    struct LineCosts {
+        std::string avg = "0.00", last = "0.00";
+    } line_costs_;
+    // 0.00 for none, else "#,###.00 "
+    std::string net_text(rt::Currency net) const override;
     void TXTseles_SUPPY_KeyPress(int& key_ascii);
     void TXTseles_SUPPY_GotFocus();
     void TXTseles_SUPPY_Change();
@@ -74,7 +84,6 @@ private:
     void cmdcustemr_history_Click();
     void open_history(ui::CommandButton& button, const char* name, const char* title);
 
-    bool in_avg_change_ = false;
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
 };
 TAVRIN_FORM(frmsell_return)

@@ -17,14 +17,14 @@ std::string day(const rt::Date& d) { return rt::format_date(d, "yyyy/mm/dd"); }
 std::string amount(const db::Value& v) {
     if (v.is_null()) return "";
     const auto f = db::known_figure(v);
-    if (!f || rt::trim(v.raw()).empty()) return v.text();
+    if (!f || rt::trim(v.raw()).empty()) return v.text_or("");
     return rt::shown_number(*f, "#,###.00");
 }
 
 std::string quantity(const db::Value& v) {
     if (v.is_null()) return "";
     const auto f = db::known_figure(v);
-    if (!f || rt::trim(v.raw()).empty()) return v.text();
+    if (!f || rt::trim(v.raw()).empty()) return v.text_or("");
     return rt::shown_text(*f);
 }
 
@@ -33,7 +33,7 @@ std::string time_of_day(const db::Value& v) { return shown_time::cell(v); }
 bool may_preview(const std::string& column) {
     const auto right = rights::newest(session::current(), "pre_print", column);
     if (!right) rt::raise(rt::ErrNoCurrentRecord, "No current record", "tavrin");
-    const std::string t = right->is_null() ? "" : right->text();
+    const std::string t = right->text_or("");
     return !t.empty() && t[0] == '1';
 }
 

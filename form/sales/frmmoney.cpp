@@ -37,32 +37,9 @@ constexpr ui::Look kCaption = ui::look::Caption.sized(12).clear();
 // designed 14.25 pt and 18 pt do not fit their boxes in this font).
 constexpr ui::Look kFigure = ui::look::Figure.sized(21.75f).on(ui::vbWhite);
 
-// A figure the window shows (the sale's net, the balance, a note's face),
-// in the desktop's marks and grouped by thousands, read by the one reader of
-// typed and shown figures: none where the text holds no figure, and each
-// caller says what that means here.
-std::optional<rt::Currency> figure(const std::string& text) {
-    static const rt::NumberRule shown_money{rt::NumberKind::Money, 12, 2, true, rt::max_amount};
-    return rt::read_typed(text, shown_money).value;
-}
-
-// A note's or coin's face value; a face that is no figure counts nothing.
-rt::Currency face(const ui::Label& l) { return figure(l.Caption()).value_or(rt::Currency()); }
-
 // A cash figure as the window draws money: "#,###.00" with the desktop's
 // marks ("1.500,00" on a comma desktop), which the cash box reads back.
 std::string cash_text(rt::Currency v) { return rt::shown_number(v, "#,###.00"); }
-
-// A date or time label of a sale window as the saves write it; a label that
-// does not read as one gives the fallback.
-rt::Date date_of(const std::string& text, const rt::Date& fallback) {
-    const auto dt = rt::parse_datetime(text);
-    return dt ? dt->date : fallback;
-}
-rt::Time time_of(const std::string& text, const rt::Time& fallback) {
-    const auto t = rt::parse_time(text);
-    return t ? *t : fallback;
-}
 
 }  // namespace
 
@@ -145,14 +122,6 @@ frmmoney::frmmoney() : Form("frmmoney") {
     txtcash.on_KeyPress(this, &frmmoney::txtcash_KeyPress);
     txtcash.on_Change(this, &frmmoney::txtcash_Change);
     txtcash.on_LostFocus(this, &frmmoney::txtcash_LostFocus);
-    // the balance shown as the net is, thousands separated
-    labbalance.on_Change([this] {
-        if (clearing_) return;
-        if (const auto balance = figure(labbalance.Caption())) {
-            const std::string f = rt::shown_number(*balance, "#,###.00");
-            if (f != labbalance.Caption()) labbalance.setCaption(f);
-        }
-    });
     lablag.on_Click(this, &frmmoney::lablag_Click);
     cmdcancel.on_Click(this, &frmmoney::cmdcancel_Click);
     cmdsave.on_Click(this, &frmmoney::cmdsave_Click);
@@ -180,6 +149,7 @@ void frmmoney::clear_as_new() {
     try {
         tender_.reset();
         net_ = rt::Currency();
+        balance_.reset();
         number_at_press_.take();  // a press of the last sale's window speaks for no other
         other_saves_ = {};        // the next sale's first tick reads its number
         focus_cash = focus_share = rt::Currency();
@@ -205,9 +175,10 @@ void frmmoney::clear_as_new() {
 }
 
 std::array<frmmoney::Denomination, 12> frmmoney::denominations() {
-    return {{{&lab5000, &cmb5000}, {&lab2000, &cmb2000}, {&lab1000, &cmb1000}, {&lab500, &cmb500},
-             {&lab100, &cmb100}, {&lab50, &cmb50}, {&lab20, &cmb20}, {&lab10, &cmb10},
-             {&lab5, &cmb5}, {&lab2, &cmb2}, {&lab1, &cmb1}, {&lab05, &cmb05}}};
+    return {{{&lab5000, &cmb5000, 5000}, {&lab2000, &cmb2000, 2000}, {&lab1000, &cmb1000, 1000},
+             {&lab500, &cmb500, 500}, {&lab100, &cmb100, 100}, {&lab50, &cmb50, 50},
+             {&lab20, &cmb20, 20}, {&lab10, &cmb10, 10}, {&lab5, &cmb5, 5},
+             {&lab2, &cmb2, 2}, {&lab1, &cmb1, 1}, {&lab05, &cmb05, rt::Currency::from_raw(5000)}}};
 }
 
 void frmmoney::Form_Load() {
@@ -276,8 +247,11 @@ void frmmoney::txtcash_Change() {
     if (clearing_) return;
     const auto cash = txtcash.Number();
     const bool no_figure = !cash && !txtcash.Text().empty();
-    // a cash figure past what a box holds (counts of many notes) shows no balance
-    labbalance.setCaption(no_figure ? std::string() : rt::shown_text(cash.value_or(rt::Currency()) - net_));
+    // a cash figure past what a box holds (counts of many notes) shows no
+    // balance; one shown is thousands separated, as the net is
+    balance_.reset();
+    if (!no_figure) balance_ = cash.value_or(rt::Currency()) - net_;
+    labbalance.setCaption(balance_ ? rt::shown_number(*balance_, "#,###.00") : std::string());
     txtcash.setBackColor(no_figure ? ui::vbRed : ui::vbWhite);
 }
 
@@ -291,15 +265,14 @@ void frmmoney::txtcash_LostFocus() {
 
 void frmmoney::box_GotFocus(Denomination d) {
     focus_cash = txtcash.Number().value_or(rt::Currency());
-    focus_share = focus_cash == rt::Currency() ? rt::Currency()
-                                                : d.box->Number().value_or(rt::Currency()) * face(*d.face);
+    focus_share = focus_cash == rt::Currency() ? rt::Currency() : d.box->Number().value_or(rt::Currency()) * d.face_value;
 }
 
 // The cash is what stood in the cash box when this box took the focus, with
 // this box's share replaced by its new count.
 void frmmoney::box_Change(Denomination d) {
     if (clearing_) return;
-    const rt::Currency share = d.box->Number().value_or(rt::Currency()) * face(*d.face);
+    const rt::Currency share = d.box->Number().value_or(rt::Currency()) * d.face_value;
     txtcash.setText(cash_text(share + focus_cash - focus_share));
 }
 
@@ -445,21 +418,21 @@ bool frmmoney::write_sale(const CashSale& what, const std::string& pressed_numbe
     try {
         from = &source();
         SaleWindow& sale = *from;
-        rt::Date date = main.sale_date();
-        rt::Time time = now.time;
-        if (second && what.print) {
-            date = date_of(sale.labdate.Caption(), now.date);
-            time = time_of(sale.labtime.Caption(), now.time);
-        }
+        // the day a sale window opened with (its date label shows it, kept
+        // beside it) at the clock's time: the second window's for its save
+        // and print, the main window's otherwise
+        const rt::Date date = (second && what.print ? sale : main).sale_date();
+        const rt::Time time = now.time;
         // the number shown here, handed over by the sale window (which may
         // have moved its own on since, for another till's save)
         number = pressed_number.empty() ? sale.labseles_invoice.Caption() : pressed_number;
         sale_posting::SaleDocument d = sale_from_window(sale, tag, number, date, time, user);
-        d.shown_net = rt::as_c(labNet.Caption());  // the net the cashier was shown here
+        d.shown_net = rt::format_number(net_, "#,###.00");  // the net the cashier was shown here, as shown
         if (from == &main) d.held_rows = main.held_rows();  // a held sale brought back goes with it
         db::Transaction t(database::conn());
         sale_posting::CashTender tender = tendered();
-        tender.shown_balance = rt::as_c(labbalance.Caption());  // the balance the cashier hands back
+        // the balance the cashier hands back, as shown ("" for none)
+        tender.shown_balance = balance_ ? rt::format_number(*balance_, "#,###.00") : std::string();
         posted = sale_posting::post_cash_sale(database::conn(), d, tender);
         t.commit();
     } catch (const rt::Error& e) {

@@ -113,6 +113,7 @@ private:
     struct Denomination {
         ui::Label* face;
         ui::ComboBox* box;
+        rt::Currency face_value;  // what its label shows
     };
     // In the order of the cash record's columns: 5000 ... 0.5.
     std::array<Denomination, 12> denominations();
@@ -149,6 +150,8 @@ private:
     // the sale's net as the window showed it in labNet (0 with no sale): the
     // balance and the short cash are reckoned with this value
     rt::Currency net_;
+    // the balance shown in labbalance (none: empty), what the save hands over
+    std::optional<rt::Currency> balance_;
     bool clearing_ = false;  // clear_as_new running
     int cash_back_ = 0, box_back_ = 0;  // the boxes' colours as made
     rt::Currency focus_cash;   // the cash when a denomination box took the focus

@@ -280,7 +280,7 @@ void frmseles::item_search_missing() {
 
 void frmseles::txtitemcode_GotFocus() {
     if (lvseles.Count() == 0) {
-        labnet_sale_amount.setCaption("");
+        show_net(std::nullopt);
         lablass_discount.setText("");
     }
     SaleWindow::txtitemcode_GotFocus();
@@ -709,7 +709,7 @@ void frmseles::cmdtemparly_Click() {
     labtotal_sale_amount.setCaption("");
     labtax_amount.setCaption("");
     labgross_sale_amount.setCaption("");
-    labnet_sale_amount.setCaption("");
+    show_net(std::nullopt);
     lablass_discount.setText("");
     labcon_qty.setCaption("0");
     clear_entry_row();

@@ -41,8 +41,6 @@ public:
     // in labrepor_cc1 on the POS printer.
     std::optional<rt::Error> report_all();  // the error when the receipt was not printed
 
-    // The date the window opened with (the saves write it).
-    const rt::Date& sale_date() const { return sale_date_; }
     // The held-sale rows the cart was brought back from (deleted with the
     // sale's save, a new hold or a cancel); forget them once they are gone.
     const std::vector<std::int64_t>& held_rows() const { return held_rows_; }

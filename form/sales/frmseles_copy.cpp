@@ -157,8 +157,7 @@ bool frmseles_copy::before_lookup(const std::string& code) {
         return false;
     }
     // no line carries the costs of the item looked up before
-    lablast12.setCaption(rt::as_shown("0.00"));
-    labavg12.setCaption(rt::as_shown("0.00"));
+    show_line_costs("0.00", "0.00");
     return true;
 }
 
@@ -202,10 +201,10 @@ void frmseles_copy::lablass_discount_LostFocus() {
     const rt::Currency gross = figures->gross;
     if (!discount_within_sale(discount, gross)) {
         lablass_discount.setText("");
-        labnet_sale_amount.setCaption(total_text(gross));  // the emptied box takes nothing off
+        show_net(gross);  // the emptied box takes nothing off
         return;
     }
-    labnet_sale_amount.setCaption(total_text(figures->net));
+    show_net(figures->net);
     if (!labgross_sale_amount.Caption().empty()) labgross_sale_amount.setCaption(total_text(gross));
     lablass_discount.setText(discount == rt::Currency() ? std::string() : total_text(discount));
 }
@@ -235,7 +234,7 @@ void frmseles_copy::cmdcancel_Click() {
     labcon_qty.setCaption("0");
     txtitemcode.SetFocus();
     lablass_discount.setText("");
-    labnet_sale_amount.setCaption("");
+    show_net(std::nullopt);
 }
 
 void frmseles_copy::cmditem_seach_Click() {

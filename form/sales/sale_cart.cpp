@@ -85,7 +85,7 @@ std::optional<CartTotals> cart_totals(SaleWindow& w) {
     ui::control_as<ui::Label>(w, "labtotal_sale_amount").setCaption(total_text(f->total));
     ui::control_as<ui::Label>(w, "labtax_amount").setCaption(total_text(f->tax));
     ui::control_as<ui::Label>(w, "labgross_sale_amount").setCaption(total_text(f->gross));
-    ui::control_as<ui::Label>(w, "labnet_sale_amount").setCaption(total_text(f->net));
+    w.show_net(f->net);
     return CartTotals{rule, *f};
 }
 
@@ -120,12 +120,9 @@ bool sale_figures_ok(SaleWindow& w) {
 }
 
 void cart_final_formatting(SaleWindow& w) {
-    for (const char* name : {"labtotal_sale_amount", "labtax_amount", "labgross_sale_amount", "labnet_sale_amount"}) {
-        auto& l = ui::control_as<ui::Label>(w, name);
-        const std::string t = rt::as_c(l.Caption());
-        if (rt::is_numeric(t)) l.setCaption(total_text(rt::Currency::parse(t)));
-    }
-    // the lines from their values: a cell shows the figure to the cent,
-    // the line keeps it whole
+    // the amount labels are written as shown amounts from their figures
+    // wherever they are shown (total_text), never read back; the lines from
+    // their values: a cell shows the figure to the cent, the line keeps it
+    // whole
     w.draw_cart_figures();
 }

@@ -89,7 +89,7 @@ bool discount_within_sale(rt::Currency discount, rt::Currency gross);
 // within the gross. False (after the message or the red box) when one fails.
 bool sale_figures_ok(SaleWindow& window);
 
-// The amount labels as shown amounts ("#,###.00 "), and every line's rate
-// and amount drawn from its values in "#,###.00"
-// (SaleWindow::draw_cart_figures).
+// Every line's rate and amount drawn from its values in "#,###.00"
+// (SaleWindow::draw_cart_figures); the amount labels are shown amounts
+// ("#,###.00 ") already, written so from their figures.
 void cart_final_formatting(SaleWindow& window);

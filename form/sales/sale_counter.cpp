@@ -7,6 +7,7 @@
 #include "form/domain/database.h"
 #include "form/domain/master_rows.h"
 #include "platform/rt/error.h"
+#include "platform/rt/number.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
 #include "platform/server/backup.h"
@@ -34,7 +35,9 @@ sale_posting::SaleDocument sale_from_window(SaleWindow& w, const std::string& ta
     if (auto* ft = dynamic_cast<ui::Label*>(w.control("labft")))
         ft->setCaption(tax.empty() ? rt::as_shown("0.00") : rt::trim(tax));
     if (auto* fl = dynamic_cast<ui::Label*>(w.control("labfl"))) fl->setCaption(rt::as_shown(d.discount));
-    d.shown_net = rt::as_c(caption(w, "labnet_sale_amount"));
+    // the net the window showed, kept beside its label, as it showed it in
+    // C form ("" for none shown)
+    d.shown_net = w.shown_net() ? rt::format_number(*w.shown_net(), "#,###.00") : std::string();
     d.shown_tax = w.shown_tax();
     d.layout = caption(w, "labrepor_cc1");
     d.tag = tag;

@@ -156,7 +156,6 @@ SaleWindow::SaleWindow(const char* name, const SaleWindowDesign& design) : Form(
     lablass_discount.on_LostFocus(this, &SaleWindow::lablass_discount_LostFocus);
     labnet_sale_amount.on_Change(this, &SaleWindow::labnet_sale_amount_Change);
     labtax_amount.on_Change(this, &SaleWindow::labtax_amount_Change);
-    labavg_cost.on_Change(this, &SaleWindow::labavg_cost_Change);
     cmbcode.on_Change(this, &SaleWindow::cmbcode_Change);
     cmbcustomer.on_Change(this, &SaleWindow::cmbcustomer_Change);
     tt.on_Timer(this, &SaleWindow::tt_Timer);

@@ -156,6 +156,14 @@ public:
     // posting, which refuses the sale when the rule in force is another.
     // None before the first totals.
     const std::optional<shop::TaxRule>& shown_tax() const { return shown_tax_; }
+    // The net shown in labnet_sale_amount ("#,###.00 "; none: empty), kept
+    // beside it: what a save hands the posting to be checked.
+    void show_net(std::optional<rt::Currency> net);
+    const std::optional<rt::Currency>& shown_net() const { return shown_net_; }
+    // The date the window opened with, which its date label shows (kept
+    // beside it, never read back): the saves write it, at the clock's time,
+    // also after midnight.
+    const rt::Date& sale_date() const { return sale_date_; }
     // The cart's lines as values, in the order the cart lists them
     // (CartLine): what the totals, the posting and a held sale are handed.
     // A row is the line it shows, wherever it stands (listed_lines): a line
@@ -242,7 +250,16 @@ protected:
     void txtsell_rate_GotFocus();
     virtual void txtsell_qty_KeyPress(int& key_ascii) = 0;
     void txtsell_rate_KeyPress(int& key_ascii);
-    void labavg_cost_Change();
+    // The item's average cost in the cost-code letters (labavg_cost), from
+    // its value.
+    void show_average_cost(std::optional<rt::Currency> average);
+    // The average and last cost a stock line of the item carries (C form,
+    // for showing only), kept beside the labels that show them (labavg12,
+    // lablast12): what a line entered takes.
+    void show_line_costs(const std::string& avg, const std::string& last);
+    struct LineCosts {
+        std::string avg, last;
+    } line_costs_;
     // Filters a figure box's keys (digits, backspace, tab, ".", and "-" with
     // `minus`); true for Enter, which is swallowed.
     bool figure_key(int& key, bool minus);
@@ -322,10 +339,10 @@ protected:
     const SaleWindowDesign& design_;
     bool may_save_ = false;
     bool may_print_ = false;
-    bool in_avg_change_ = false;
     KeptCostLetters kept_letters_;  // the cost letters, kept between lookups
     rt::Date sale_date_;
     std::optional<shop::TaxRule> shown_tax_;
+    std::optional<rt::Currency> shown_net_;
     database::OtherSaves other_saves_;  // the clock's ask whether another till saved
     // the stock in hand of the item shown in LABSIH_QTY (none while none is
     // shown), as the stock row holds it

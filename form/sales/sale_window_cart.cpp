@@ -118,10 +118,9 @@ void SaleWindow::add_stock_line() {
         (rate ? txtitemcode : txtsell_rate).setBackColor(ui::vbRed);  // the line is not added
         return;
     }
-    const CartLine line{txtitemcode.Text(), line_name(), qty, *rate, *amount, rt::as_c(labavg12.Caption()),
-                        rt::as_c(lablast12.Caption())};
+    const CartLine line{txtitemcode.Text(), line_name(), qty, *rate, *amount, line_costs_.avg, line_costs_.last};
     add_cart_line(line, {line.name, qty_text, design_.lines.rate_as_read ? rt::shown_text(*rate) : txtsell_rate.Text(),
-                         rt::shown_text(*amount), labavg12.Caption(), lablast12.Caption()});
+                         rt::shown_text(*amount), rt::as_shown(line.avg), rt::as_shown(line.last)});
     show_totals();
     show_cart_quantity();
     clear_entry_row();
@@ -283,6 +282,11 @@ void SaleWindow::lablass_discount_KeyPress(int& key) {
 void SaleWindow::labtax_amount_Change() {
     const std::string t = rt::as_c(labtax_amount.Caption());
     if (t == ".00 " || t == "0.00 ") labtax_amount.setCaption("");
+}
+
+void SaleWindow::show_net(std::optional<rt::Currency> net) {
+    shown_net_ = net;
+    labnet_sale_amount.setCaption(net ? total_text(*net) : std::string());
 }
 
 std::optional<CartTotals> SaleWindow::show_totals() {

@@ -80,7 +80,7 @@ void SaleWindow::clear_entry_row() {
     LABSIH_QTY.setCaption("");
     stock_in_hand_.reset();
     lablast_cost.setCaption("");
-    labavg_cost.setCaption("");
+    show_average_cost(std::nullopt);
 }
 
 void SaleWindow::txtitemcode_Change() {
@@ -88,7 +88,7 @@ void SaleWindow::txtitemcode_Change() {
     LABSIH_QTY.setCaption("");
     stock_in_hand_.reset();
     lablast_cost.setCaption("");
-    labavg_cost.setCaption("");
+    show_average_cost(std::nullopt);
     txtitemcode.setBackColor(txtsell_qty.BackColor());
 }
 
@@ -125,16 +125,20 @@ bool SaleWindow::show_stock_and_costs(const std::string& code) {
     LABSIH_QTY.setCaption(rt::as_shown(s.qty));
     stock_in_hand_ = db::figure(s.qty);  // read so by stock_costs: "" (no stock row) is 0
     if (!s.purchased) {  // no purchase yet: no cost to show or to carry into the line
-        lablast12.setCaption(rt::as_shown("0.00"));
-        labavg12.setCaption(rt::as_shown("0.00"));
+        show_line_costs("0.00", "0.00");
         return true;
     }
     lablast_cost.setCaption(cost_code_shown(s.last_letters));  // the stored code with the desktop's marks
-    lablast12.setCaption(rt::as_shown(s.last_cost));
     // no batch, or nothing left in them: 0.00
-    labavg_cost.setCaption(s.avg ? rt::shown_text(*s.avg) : rt::as_shown("0.00"));
-    labavg12.setCaption(s.avg ? rt::shown_number(*s.avg, "#.00") : rt::as_shown("0.00"));
+    show_average_cost(s.avg.value_or(rt::Currency()));
+    show_line_costs(s.avg ? rt::format_number(*s.avg, "#.00") : "0.00", s.last_cost);
     return true;
+}
+
+void SaleWindow::show_line_costs(const std::string& avg, const std::string& last) {
+    line_costs_ = {avg, last};
+    labavg12.setCaption(rt::as_shown(avg));
+    lablast12.setCaption(rt::as_shown(last));
 }
 
 // A code leaving its box is looked up: a stock item, or a non-inventory one.
@@ -182,19 +186,16 @@ void SaleWindow::txtsell_rate_KeyPress(int& key) {
     if (figure_key(key, false)) add_non_item_line();
 }
 
-// The average cost shown in the shop's cost code ("-" while the shop has
-// no letters).
-void SaleWindow::labavg_cost_Change() {
-    if (in_avg_change_) return;
-    in_avg_change_ = true;
-    try {
-        const std::string written = rt::as_c(labavg_cost.Caption());
-        if (kept_letters_.lacks_letters_for(written)) labavg_cost.setCaption("-");
-        labavg_cost.setCaption(kept_letters_.code_or(
-            rt::is_numeric(written) ? rt::shown_number(rt::cdbl(written), "#,###.00") : rt::as_shown(written), "-"));
-    } catch (...) {
-        in_avg_change_ = false;
-        throw;
+// The average cost shown in the shop's cost code, "#,###.00" with the
+// desktop's marks coded ("-" while the shop has no letters: put up before
+// the window says so, so that no plain cost is on the screen meanwhile);
+// nothing for none.
+void SaleWindow::show_average_cost(std::optional<rt::Currency> average) {
+    if (!average) {
+        labavg_cost.setCaption("");
+        return;
     }
-    in_avg_change_ = false;
+    const std::string shown = rt::shown_number(*average, "#,###.00");
+    if (kept_letters_.lacks_letters_for(shown)) labavg_cost.setCaption("-");
+    labavg_cost.setCaption(kept_letters_.code_or(shown, "-"));
 }

@@ -86,6 +86,7 @@ frmbackup::frmbackup() : Form("frmbackup") {
 // exist.
 void frmbackup::Form_Load() {
     const rt::DateTime now = rt::now();
+    loaded_day_ = now.date;
     labdate.setCaption(rt::short_date(now.date));
     labtime.setCaption(rt::format_time(now.time, "hh:mm:ss"));
     show_shop_name(labname);
@@ -366,10 +367,6 @@ void frmbackup::take_stamps() {
     ff.setCaption(st.digits);
 }
 
-// The date of the load and the clock's time, as the log row records them.
-rt::DateTime frmbackup::logged_moment() const {
-    rt::DateTime when = rt::now();
-    if (auto d = rt::parse_datetime(labdate.Caption())) when.date = d->date;
-    if (auto t = rt::parse_time(labtime.Caption())) when.time = *t;
-    return when;
-}
+// The date of the load and the clock's time, as the log row records them
+// (kept beside the labels that show them, never read back from them).
+rt::DateTime frmbackup::logged_moment() const { return {loaded_day_, rt::now().time}; }

@@ -77,6 +77,7 @@ private:
     void follow_settings(bool say_missing);
     void point_lists_at_first_folder(bool say_missing);
     rt::DateTime logged_moment() const;
+    rt::Date loaded_day_ = rt::today();  // the day labdate shows
     void take_stamps();
 
     bool positioning_ = false;  // the load sets the lists to the first folder

@@ -111,7 +111,9 @@ void SettingAuditTab::cmdfifo_Click() {
 void SettingAuditTab::cmdinout_Click() {
     if (barred(session::current().user())) return;
     crinout.report_file = "D:\\tavrin\\Report\\in_out.rpt";
-    crinout.selection_formula = "{in_out.date} in date(" + labfdate.Caption() + ")to date(" + labldate.Caption() + ")";
+    // the dates the pickers hold (the hidden labels show them, for the eye)
+    crinout.selection_formula = "{in_out.date} in date(" + rt::format_date(dtfdate.date(), "yyyy,mm,dd") +
+                                ")to date(" + rt::format_date(dtldate.date(), "yyyy,mm,dd") + ")";
     crinout.formulas[0] = report::formula("fdate", rt::format_date(dtfdate.date(), "yyyy/mm/dd"));
     crinout.formulas[1] = report::formula("ldate", rt::format_date(dtldate.date(), "yyyy/mm/dd"));
     run(cmdinout, crinout);

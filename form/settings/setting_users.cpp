@@ -65,7 +65,7 @@ void SettingUsersTab::show_user(const std::string& user) {
         return;
     }
     const db::Value name = rs.field("name");
-    change_state(name.is_null() ? std::string() : name.text());
+    change_state(name.text_or(""));
 }
 
 void SettingUsersTab::change_state(const std::string& name) {

@@ -33,7 +33,7 @@ void put_text(std::string& out, const db::Value& v) {
     case db::Value::Kind::Text:
     case db::Value::Kind::Integer:
     case db::Value::Kind::Real: out.assign(v.raw()); break;
-    default: out = v.text();
+    default: out = v.text_or("");
     }
 }
 

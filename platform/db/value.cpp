@@ -89,7 +89,7 @@ Value Value::from_stored(std::string raw, Kind declared) {
     return v;
 }
 
-std::string Value::text() const {
+std::string Value::converted() const {
     switch (kind_) {
     case Kind::Null: rt::raise(rt::ErrInvalidUseOfNull);
     case Kind::Date: {

@@ -16,10 +16,22 @@
 #else
 #define TAVRIN_RAW_READER(use)
 #endif
+// text(), which raises on NULL, likewise where TAVRIN_STORED_TEXT_READERS
+// is defined (every form/ library but those still declared otherwise in
+// cmake/form_libraries.cmake, TEXT_PENDING).
+#if defined(TAVRIN_STORED_TEXT_READERS)
+#define TAVRIN_RAW_TEXT_READER(use) __attribute__((unavailable(use)))
+#else
+#define TAVRIN_RAW_TEXT_READER(use)
+#endif
 #define TAVRIN_FIGURE_READERS                                                                          \
     "a stored figure is read by db::known_figure() (unknown where it cannot be read; a sum: "          \
     "db::known_figure_or_zero() under a db::FigureTally), in a posting's own rows by db::posting_figure() " \
     "(platform/db/stored_figures.h); a row's srno or a count(*) by db::own_whole_number()"
+#define TAVRIN_TEXT_READERS                                                                           \
+    "a stored text is read by text_or(\"\") (a NULL another tool stored is empty; never error 94), "   \
+    "a figure by db::known_figure(), a date or time by db::stored_date() or db::stored_time() "      \
+    "(platform/db/value.h, platform/db/stored_figures.h)"
 #define TAVRIN_DATE_READERS                                                                  \
     "a stored date or time is read by db::stored_date(), db::stored_time() or db::stored_when() " \
     "(none where it names no day; platform/db/value.h)"
@@ -45,7 +57,9 @@ public:
     // Conversions as the windows make them; a NULL raises error 94.
     // text(): numbers as plain number text, dates as dd/mm/yyyy (with
     // " hh:mm:ss" when a time is stored), times as "01/01/1900 hh:mm:ss".
-    std::string text() const;
+    // In form/ a stored text is read by text_or(), which never raises: a
+    // NULL another tool stored is empty there (or what the caller says).
+    std::string text() const TAVRIN_RAW_TEXT_READER(TAVRIN_TEXT_READERS) { return converted(); }
     // The raw readers below raise on what another tool may store (NULL: 94,
     // a lettered figure or date: 13). The windows, reports and postings
     // (form/) read a stored value through its readers instead, which never
@@ -68,13 +82,15 @@ public:
         TAVRIN_RAW_READER("a stored 0/1 flag is read by db::flag() (platform/db/stored_figures.h)");
 
     // Text or the given default for NULL (no error).
-    std::string text_or(const std::string& fallback = "") const { return is_null() ? fallback : text(); }
+    std::string text_or(const std::string& fallback = "") const { return is_null() ? fallback : converted(); }
     // The stored text exactly as the database holds it ("" for NULL).
     const std::string& raw() const { return raw_; }
 
-    operator std::string() const { return text(); }
+    operator std::string() const TAVRIN_RAW_TEXT_READER(TAVRIN_TEXT_READERS) { return converted(); }
 
 private:
+    // text() without its guard (a NULL raises 94 all the same)
+    std::string converted() const;
     Kind kind_ = Kind::Null;
     std::string raw_;
 };

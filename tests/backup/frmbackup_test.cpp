@@ -191,8 +191,11 @@ TEST_F(ManualBackup, BackupsAreNamedByTheirOwnMoment) {
     frmbackup().Show();
     class frmbackup& f = frmbackup();
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {22, 4, 5}});
+    f.labdate.setCaption("01/01/2026");  // the labels are for the eye: the clock label last ticked at 10:30:00
     click(f.cmdbackup1);
     EXPECT_EQ(names(bak1_), std::vector<std::string>{"20261212220405.dat"});
+    // logged on the day the window was loaded, at the moment it was made
+    EXPECT_EQ(value("select [date] || ' ' || [time] from backup_d"), "2026/12/12 22:04:05");
     EXPECT_EQ(f.ff.Caption(), "20261212220405");
     click(f.CMDBACKUP);
     while (tick(f, "tb")) {

@@ -836,7 +836,15 @@ TEST_F(PurchaseReturn, TheNetAndTheSaveTakeTheLinesNotTheTotalsLabelOrTheCells) 
     EXPECT_EQ(count("puchase_return"), 0);
     f.lvpuchase_return.Item(1).setSubItem(3, qty);
     f.lvpuchase_return.Remove(1);
-    f.labnet_amount.setCaption("97.00 ");  // the net shown of the line left
+    // the net shown is the two lines': said, and the net of the line left
+    // shown, which the next save takes
+    click(f.cmdsave);
+    EXPECT_EQ(box_texts(), Strings{"The net amount shown (117.00) is not this return's net by its lines and the "
+                                   "settings in force (97.00): nothing was saved; check the figures and save again."});
+    EXPECT_EQ(count("puchase_return"), 0);
+    EXPECT_EQ(f.labnet_amount.Caption(), "97.00 ");
+    ui::clear_shown_boxes();
+    f.labnet_amount.setCaption("117.00 ");  // a label written by another program is not read back
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select itemcode || '|' || rtn_qty || '|' || net_amount from puchase_return"),

@@ -315,6 +315,10 @@ TEST_F(PurchaseSupply, SearchesTakeTheTypedTextLiterally) {
     EXPECT_EQ(f.cmbaddress.Caption(), "    ");
 }
 
+// The arrow keys walk the code list from the row they last reached, kept by
+// the window, around at either end (each key's release then refills the
+// list and selects its first row, as designed: the walk shows at the key's
+// press).
 TEST_F(PurchaseSupply, ArrowKeysWalkTheCodeList) {
     supplier("00101", "Third", "", "");
     auto& f = open();
@@ -322,20 +326,22 @@ TEST_F(PurchaseSupply, ArrowKeysWalkTheCodeList) {
     f.cmbcode.setText("");
     type(f.cmbcode, "0");
     ASSERT_EQ(f.lvcode.Count(), 3);
-    f.labse.setCaption("3");
-    int down = ui::vbKeyDown;
-    f.cmbcode.fire(f.cmbcode.ev_KeyDown, down, 0);
-    EXPECT_EQ(f.labse.Caption(), "1");
-    EXPECT_TRUE(f.lvcode.Item(1).Selected());
-    f.labse.setCaption("0");
-    int up = ui::vbKeyUp;
-    f.cmbcode.fire(f.cmbcode.ev_KeyDown, up, 0);
-    EXPECT_EQ(f.labse.Caption(), "3");
-    EXPECT_TRUE(f.lvcode.Item(3).Selected());
-    // An Up to a row the list no longer has does nothing.
-    f.labse.setCaption("9");
-    f.cmbcode.fire(f.cmbcode.ev_KeyDown, up, 0);
-    EXPECT_EQ(f.labse.Caption(), "9");
+    auto press_arrow = [&f](int arrow) {
+        f.cmbcode.fire(f.cmbcode.ev_KeyDown, arrow, 0);
+        for (int row = 1; row <= f.lvcode.Count(); ++row)
+            if (f.lvcode.Item(row).Selected()) return row;
+        return 0;
+    };
+    const std::pair<int, int> walk[] = {{ui::vbKeyDown, 1}, {ui::vbKeyDown, 2}, {ui::vbKeyDown, 3},
+                                        {ui::vbKeyDown, 1}, {ui::vbKeyUp, 3},   {ui::vbKeyUp, 2}};
+    for (auto [arrow, row] : walk) EXPECT_EQ(press_arrow(arrow), row) << arrow;
+    EXPECT_EQ(press_arrow(ui::vbKeyDown), 3);
+    // a list refilled shorter: an Up to a row it no longer has does nothing
+    // (its first row stays selected)
+    type(f.cmbcode, "101");
+    ASSERT_EQ(f.lvcode.Count(), 1);
+    EXPECT_EQ(press_arrow(ui::vbKeyUp), 1);
+    EXPECT_EQ(press_arrow(ui::vbKeyUp), 1);
     EXPECT_TRUE(boxes().empty());
 }
 
@@ -970,6 +976,41 @@ TEST_F(PurchaseSupply, WhatIsSavedOrParkedIsTheLinesNeverACellReadBack) {
               (Strings{"101|2|5|8", "102|1.125|40|50"}));
 }
 
+// The window's labels are for the eye: what a save or a park stores is what
+// the window kept beside them (the day it opened on, the item's average cost,
+// the total), at the clock's time of the save, whatever the labels came to
+// show (another program writing them, a clock label that has not ticked
+// since before midnight).
+TEST_F(PurchaseSupply, WhatIsSavedIsWhatTheWindowKeptNeverALabelReadBack) {
+    batch("00090", "101", "10", "5");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    ASSERT_EQ(f.labavrg_cost.Caption(), "5.00");
+    f.labavrg_cost.setCaption("99.00");
+    for (const char* typed : {"2", "5", "8"}) {
+        type(f, typed);
+        enter(f);
+    }
+    click(f.cmdTemporary_save);
+    EXPECT_EQ(value("select avg from temparli_purchse"), "5.00");
+    f.Unload();
+
+    rt::set_clock(rt::DateTime{{2026, 12, 12}, {23, 59, 50}});
+    frmPurchase_Supply().Show();
+    settle();
+    auto& g = frmPurchase_Supply();
+    ASSERT_EQ(g.lvpuchase.Count(), 1);
+    for (auto [label, text] : {std::pair{&g.labdate, "11/12/2026"}, {&g.labtime, "09:00:00"},
+                               {&g.labtotal_puchase, "1.00 "}})
+        label->setCaption(text);
+    rt::set_clock(rt::DateTime{{2026, 12, 13}, {0, 0, 30}});
+    click(g.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(value("select [date] || ' ' || [time] || '|' || Total_amount from purchase"), "2026/12/12 00:00:30|10");
+}
+
 TEST_F(PurchaseSupply, EnterInAnEmptyCodeBoxGoesToSaveAndPrintOrExit) {
     auto& f = open();
     focus(f.txtitemcode);
@@ -1038,8 +1079,17 @@ TEST_F(PurchaseSupply, AnItemWithoutItsStockRowGetsOneAndWithoutItsItemRowNothin
     ASSERT_EQ(f.lvpuchase.Count(), 2);  // the lines stay to be mended
 
     ui::clear_shown_boxes();
+    // a row taken off behind the window (a tool reaching the list): the
+    // total shown is not the purchase's, which is said; the window then
+    // shows the total of the line left, which the next save takes
     f.lvpuchase.Remove(2);
-    f.labtotal_puchase.setCaption("120.00 ");  // the total shown of the line left
+    click(f.cmdsave);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "The total amount shown (126.00) is not this purchase's total by its lines and the "
+                               "settings in force (120.00): nothing was saved; check the figures and save again.");
+    EXPECT_EQ(count("purchase"), 0);
+    EXPECT_EQ(f.labtotal_puchase.Caption(), "120.00 ");
+    ui::clear_shown_boxes();
     click(f.cmdsave);
     EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
     EXPECT_EQ(column("select item_code || '|' || pur_qty from stock_replas ORDER BY srno"),

@@ -378,12 +378,22 @@ TEST_F(SaleWindowTest, CostsShowAsLettersWithExactAverages) {
     EXPECT_EQ(f.labavg12.Caption(), "0.00");
     EXPECT_EQ(f.labavg_cost.Caption(), "");
 
-    f.labavg_cost.setCaption("1234.5");
+    // the average coded from its value, grouped as money; the cost a line
+    // carries is the one kept beside its label, whatever the label shows
+    purchase_line("00120", "BCDE", "1234.5");
+    batch("00120", "2", "1234.5");
+    f.txtitemcode.SetFocus();
+    type(f.txtitemcode, "00120");
+    enter(f);
     EXPECT_EQ(f.labavg_cost.Caption(), "B,CDE.FA");
-    f.labavg_cost.setCaption("0.00");
-    EXPECT_EQ(f.labavg_cost.Caption(), ".AA");
     mouse_move(f.labavg_cost, 10, 10);
-    EXPECT_EQ(f.labavg_cost.ToolTipText(), ".AA");
+    EXPECT_EQ(f.labavg_cost.ToolTipText(), "B,CDE.FA");
+    f.labavg12.setCaption("1.00");
+    f.lablast12.setCaption("2.00");
+    type(f.txtsell_qty, "1");
+    enter(f);
+    ASSERT_EQ(f.cart().back().code, "00120");
+    EXPECT_EQ(f.cart().back().avg + " " + f.cart().back().last, "1234.50 1234.5");
 }
 
 // A shop that has saved no cost-code letters sells all the same: the average

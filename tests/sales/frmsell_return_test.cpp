@@ -185,6 +185,24 @@ TEST_F(SalesReturn, AnItemWithoutPurchasesCarriesNoCostsOfTheItemBefore) {
     EXPECT_EQ(f.labavg12.Caption(), "0.00");
 }
 
+// A line carries the costs the window kept beside the labels that show
+// them, whatever the labels came to show (another program writing them).
+TEST_F(SalesReturn, ALineCarriesTheCostsTheWindowKeptNeverALabelReadBack) {
+    sold("00001", "002", "101", "1", "10", "10");
+    bought("P1", "101", "10", "5", "10");
+    auto& f = open();
+    focus(f.txtitemcode);
+    type(f.txtitemcode, "101");
+    enter(f);
+    ASSERT_EQ(f.labavg12.Caption() + " " + f.lablast12.Caption(), "5.00 5");
+    for (ui::Label* l : {&f.labavg12, &f.lablast12, &f.LABAVG_QTY}) l->setCaption("99.00");
+    enter(f);
+    type(f, "1");
+    enter(f);
+    ASSERT_EQ(f.lvseles_return.Count(), 1);
+    EXPECT_EQ(f.lvseles_return.Item(1).SubItem(6) + " " + f.lvseles_return.Item(1).SubItem(7), "5.00 5");
+}
+
 // ---- quantity, rate and totals ------------------------------------------------------------------
 
 TEST_F(SalesReturn, TheRateCarriesTheInvoicesDiscountOrTax) {
@@ -346,9 +364,19 @@ TEST_F(SalesReturn, TheSaveTakesTheLinesTheListShowsByTheirValues) {
     add_line(f, "102", "1", "00044");
     EXPECT_EQ(box_texts().back(), "Not is Double Enter");
     EXPECT_EQ(f.lvseles_return.Count(), 1);
-    f.labnet_amount.setCaption("100.00 ");  // the net shown of the line left
+    // the net shown is the two lines': said, and the net of the line left
+    // shown, which the next save takes
     click(f.cmdsave);
-    EXPECT_EQ(box_texts(), Strings{"Not is Double Enter"});
+    EXPECT_EQ(box_texts(), (Strings{"Not is Double Enter",
+                                    "The net amount shown (600.00) is not this return's net by its lines and the "
+                                    "settings in force (100.00): nothing was saved; check the figures and save again."}));
+    EXPECT_EQ(count("seles_return"), 0);
+    EXPECT_EQ(f.labnet_amount.Caption(), "100.00 ");
+    EXPECT_EQ(f.lavtotal_return_amount.Caption(), "100.00 ");
+    ui::clear_shown_boxes();
+    f.labnet_amount.setCaption("600.00 ");  // a label written by another program is not read back
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
     EXPECT_EQ(column("select item_code || '|' || Sold_code || '|' || rtn_qty || '|' || ret_rate from seles_return"),
               Strings{"102|00044|1|100"});
 }

@@ -449,6 +449,10 @@ TEST_F(CashTenderWindow, CodesThreeAndFourWriteTheSecondWindowsCart) {
     rt::set_clock(rt::DateTime{{2026, 12, 12}, {10, 0, 0}});
     auto& f = open_sale();  // pending 00011 in the main window
     for (int code : {3, 4}) {
+        // the second window opened after midnight, the main one before: a
+        // save is dated by the day the main window shows (code 3) or the
+        // second (code 4), at the clock's time of the save
+        rt::set_clock(rt::DateTime{{2026, 12, 13}, {code == 3 ? 7 : 8, code == 3 ? 0 : 9, code == 3 ? 0 : 10}});
         auto& copy = frmseles_copy();
         copy.labseles_invoice.setCaption(code == 3 ? "00011" : "00012");
         copy.Show();
@@ -460,8 +464,7 @@ TEST_F(CashTenderWindow, CodesThreeAndFourWriteTheSecondWindowsCart) {
         enter(copy);  // 20.00 and the shop's 10 % on top
         ASSERT_EQ(copy.lvseles.Count(), 1) << last_box_text();
         copy.labrepor_cc1.setCaption("17");
-        copy.labdate.setCaption("01/02/2026");
-        copy.labtime.setCaption("08:09:10");
+        rt::advance_clock(50);  // the clock label not ticked since the opening
         when_modal("frmmoney", [code](ui::Form&) {
             auto& m = frmmoney();
             EXPECT_EQ(m.tendering(), (CashSale{CashSale::From::SecondSaleWindow, code == 4}));
@@ -476,8 +479,8 @@ TEST_F(CashTenderWindow, CodesThreeAndFourWriteTheSecondWindowsCart) {
     }
     EXPECT_EQ(column("SELECT sales_invoice || '|' || wfrom || '|' || [date] || '|' || [time] FROM sale_invoice "
                      "WHERE wfrom LIKE 'sales2%' ORDER BY srno"),
-              (Strings{"00011|sales2_money_save|2026/12/12|10:00:00",  // the main window's date
-                       "00012|sales2_money_print|2026/02/01|08:09:10"}));
+              (Strings{"00011|sales2_money_save|2026/12/12|07:00:50",  // the main window's date
+                       "00012|sales2_money_print|2026/12/13|08:10:00"}));
     EXPECT_EQ(count("seles_money"), 2);
     EXPECT_EQ(f.labseles_invoice.Caption(), "00013");
     EXPECT_EQ(drawer_bytes(), "27,112,0,13,10");  // code 4 only
@@ -799,11 +802,12 @@ TEST_F(CashTenderWindow, TheNetIsTheSalesFigureNotTheSaleWindowsLabel) {
     EXPECT_EQ(column("SELECT cash || ' ' || balance FROM seles_money"), Strings{"1000 670"});
 }
 
-// The balance the cashier hands back is the one stored: a balance shown
-// that is not the sale's (cash less net) refuses the save before its
-// commit, in words naming both; the window then shows the right one and
-// the next Save stores it.
-TEST_F(CashTenderWindow, ABalanceShownThatIsNotTheSalesIsRefusedBeforeTheCommit) {
+// The balance the cashier hands back is the one stored: the window hands
+// the posting the balance it showed (cash less net), kept beside its label,
+// and the posting refuses a balance shown that is not the sale's before its
+// commit (postings_headless_test). A label written over by another program
+// is for the eye: neither read nor stored.
+TEST_F(CashTenderWindow, TheBalanceHandedBackIsTheOneShownNeverALabelReadBack) {
     auto& f = open_sale();
     sell("101", "3");
     when_modal("frmmoney", [&](ui::Form&) {
@@ -812,14 +816,9 @@ TEST_F(CashTenderWindow, ABalanceShownThatIsNotTheSalesIsRefusedBeforeTheCommit)
         ASSERT_EQ(m.labbalance.Caption(), "670.00");  // 330.00 with the tax
         focus(m.cmdsave);
         m.labbalance.setCaption("1,670.00");
-        answers({ui::Ok});
+        m.labNet.setCaption("30.00");
         click(m.cmdsave);
-        EXPECT_EQ(box_texts(), Strings{"The balance shown (1,670.00) is not this sale's balance by its cash and net "
-                                       "(670.00): nothing was saved; check the figures and save again."});
-        ASSERT_TRUE(frmmoney_loaded());
-        EXPECT_EQ(count("sale_invoice") + count("seles_money"), 0);
-        EXPECT_EQ(m.labbalance.Caption(), "670.00");
-        click(m.cmdsave);
+        EXPECT_TRUE(boxes().empty()) << last_box_text();
         EXPECT_FALSE(frmmoney_loaded());
     });
     click(f.cmdsave);

@@ -549,6 +549,11 @@ TEST_F(HeadlessPostings, ACashSaleIsPostedWithTheCashRecordItsPostingComputes) {
          refusal::RefusalKind::Changed,
          "The net amount shown (105.00) is not this sale's net by its lines and the settings in force (116.00): "
          "nothing was saved; check the figures and save again."},
+        {"a balance shown that is not the sale's",
+         [](sale_posting::SaleDocument&, sale_posting::CashTender& c) { c.shown_balance = "94.00"; },
+         refusal::RefusalKind::Changed,
+         "The balance shown (94.00) is not this sale's balance by its cash and net (84.00): nothing was saved; "
+         "check the figures and save again."},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.what);

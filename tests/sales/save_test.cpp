@@ -533,18 +533,10 @@ TEST_F(SaleSave, AShopNameSavedAtAnotherTillReachesTheOpenHeadingsAtTheNextActio
 }
 
 // A shown net that is not the one the lines and the shop give is refused by
-// the posting, from a window or from code: nothing is written.
+// the posting: nothing is written (from a window: a tax saved at another
+// till, ATaxSavedAtAnotherTill...). A window hands over the net it showed,
+// kept beside its label: a label another program wrote is not read back.
 TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
-    auto& f = open_sale();
-    sell("101", "1");
-    f.labnet_sale_amount.setCaption("90.00 ");
-    click(f.cmdsave);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, sale_posting::net_changed_message("90.00 ", rt::Currency(110)));
-    EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
-    EXPECT_EQ(value("SELECT Qty FROM stock1 WHERE Item_code = '101'"), "5");
-    EXPECT_EQ(f.labnet_sale_amount.Caption(), "110.00 ");  // shown again as it is
-
     for (const char* shown : {"90", "110.01", "", "ten"}) {
         SCOPED_TRACE(shown);
         sale_posting::SaleDocument d = document();
@@ -559,13 +551,22 @@ TEST_F(SaleSave, AShownNetThatWasChangedIsRefusedByThePosting) {
             refusal::SaveRefused);
         EXPECT_EQ(value("SELECT count(*) FROM sale_invoice"), "0");
     }
-    sale_posting::SaleDocument d = document();
-    d.lines.push_back({"101", "1", "100", "", ""});
-    d.shown_net = "110.00 ";
-    db::Transaction t(database::conn());
-    sale_posting::post_sale(database::conn(), d);
-    t.commit();
+    {
+        sale_posting::SaleDocument d = document();
+        d.lines.push_back({"101", "1", "100", "", ""});
+        d.shown_net = "110.00 ";
+        db::Transaction t(database::conn());
+        sale_posting::post_sale(database::conn(), d);
+        t.commit();
+    }
     EXPECT_EQ(value("SELECT net_sale_amount FROM sale_invoice"), "110");
+
+    auto& f = open_sale();
+    sell("101", "1");
+    f.labnet_sale_amount.setCaption("90.00 ");
+    click(f.cmdsave);
+    EXPECT_TRUE(boxes().empty()) << last_box_text();
+    EXPECT_EQ(column("SELECT net_sale_amount FROM sale_invoice ORDER BY srno"), (Strings{"110", "110"}));
 }
 
 // The cart is its lines as values: a row whose place moved (the row above it

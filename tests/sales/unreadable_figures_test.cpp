@@ -140,6 +140,57 @@ TEST_F(UnreadableFigures, AReturnReadsWhatWasSoldAndReturnedOneWay) {
     }
 }
 
+// A return costs its units and sends them home by quantities of other rows
+// than its own line's: what the purchase of a batch delivered and sent back
+// (its room) and what the invoice's earlier returns of other items took
+// back (the cost row's shares). One of them that is no figure ("1abc")
+// refuses the return by its row and item, where it was read as 0: a unit
+// went home past what its purchase had left, or the cost row was shared
+// as if nothing had come back.
+TEST_F(UnreadableFigures, AReturnRefusesTheQuantitiesItReckonsByThatCannotBeRead) {
+    struct Case {
+        const char* code;    // sold 5 (4 from ?a at 10.00, 1 from ?b at 12.00), 2 of them back
+        const char* other;   // a second line of the invoice, 2 sold, or ""
+        const char* damage;  // $ stands for the invoice's number
+        const char* said;
+    };
+    const Case cases[] = {
+        {"801", "",
+         "INSERT INTO puchase_return (puchase_return_code, itemcode, pur_supply, rtn_qty, suppli_code) VALUES "
+         "('00090', '801', 'P801a', '1abc', '00001')",
+         "A return of item 801 to the supplier of purchase P801a holds a quantity that cannot be read"},
+        {"802", "", "UPDATE purchase SET pur_qty = '4abc' WHERE purchse_code = 'P802a'",
+         "The quantity of item 802 on purchase P802a cannot be read"},
+        {"803", "804",
+         "INSERT INTO seles_return (seles_return_code, item_code, Sold_code, rtn_qty) VALUES ('00090', '804', '$', "
+         "'1abc')",
+         "A return of item 804 from invoice $ holds a quantity that cannot be read: its goods cannot be costed for a "
+         "return"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.damage);
+        two_batches(k.code);
+        std::vector<sale_posting::SaleLine> lines{{k.code, "5", "25", "", ""}};
+        if (*k.other) {
+            two_batches(k.other);
+            lines.push_back({k.other, "2", "25", "", ""});
+        }
+        const std::string invoice = sell(lines);
+        auto with_invoice = [&](std::string t) {
+            for (auto at = t.find('$'); at != std::string::npos; at = t.find('$')) t.replace(at, 1, invoice);
+            return t;
+        };
+        const std::string held = value(std::string("SELECT group_concat(pur_qty, '|') FROM stock_replas WHERE "
+                                                    "item_code = '") + k.code + "'");
+        write_unchecked(with_invoice(k.damage));
+        EXPECT_EQ(outcome([&] { give_back(invoice, k.code, "2"); }), with_invoice(k.said));
+        EXPECT_EQ(in_hand(k.code), "5");
+        EXPECT_EQ(value(std::string("SELECT group_concat(pur_qty, '|') FROM stock_replas WHERE item_code = '") +
+                        k.code + "'"),
+                  held);
+    }
+}
+
 // A return to the supplier reads the batches of the purchase it sends back
 // to and what went back of it before: an empty batch quantity holds
 // nothing; a quantity that is no figure is named.

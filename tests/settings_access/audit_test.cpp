@@ -97,6 +97,18 @@ TEST_F(AuditTest, DateLabels) {
     EXPECT_EQ(s().labldate.Caption(), "2027,02,03");
 }
 
+// The in-out report selects the dates the pickers hold: the hidden labels
+// show them, and are never read back (a picker set from code runs no Change,
+// and a label may be written by another program).
+TEST_F(AuditTest, TheInOutReportSelectsThePickersDatesNotTheLabels) {
+    open();
+    s().dtfdate.setValue(rt::Date{2026, 11, 2});
+    s().labldate.setCaption("1999,01,01");
+    click(s().cmdinout);
+    EXPECT_EQ(s().crinout.selection_formula, "{in_out.date} in date(2026,11,02)to date(2026,12,12)");
+    close_previews();
+}
+
 // Nothing in the item list: the selection compares with an empty code.
 TEST_F(AuditTest, EmptyItemList) {
     open();

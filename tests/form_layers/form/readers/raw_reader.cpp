@@ -10,6 +10,6 @@ bool read_stored(const db::Value& v) {
     return sizeof(v.RAW_READER()) > 0;
 #else
     return db::known_figure(v) && db::posting_figure(v) && db::stored_date(v) && db::own_whole_number(v) > 0 &&
-           db::flag(v.raw());
+           db::flag(v.raw()) && !v.text_or("").empty();
 #endif
 }
