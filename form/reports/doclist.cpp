@@ -179,7 +179,7 @@ namespace {
 std::optional<int> print_level(const Spec& s, const session::Session& session) {
     auto v = rights::newest(session, "pre_print", s.print_right);
     if (!v || v->is_null()) return std::nullopt;
-    const std::string t = v->text();
+    const std::string t = v->text_or();
     if (t.empty() || t[0] < '0' || t[0] > '9') return std::nullopt;
     return t[0] - '0';
 }

@@ -17,7 +17,7 @@ namespace {
 // A stored date as the reading of stored dates reads it; a text it does
 // not read (no day to any filter) as stored.
 std::string date_text(const db::Value& v) {
-    if (v.kind() == db::Value::Kind::Date) return v.text();
+    if (v.kind() == db::Value::Kind::Date) return v.text_or();
     return v.raw();
 }
 
@@ -58,8 +58,8 @@ std::string cell(const db::Value& v, Show show) {
     case Show::Figure: break;
     }
     // a stored number with the desktop's marks; a stored text as it is
-    if (v.kind() == db::Value::Kind::Real) return rt::as_shown(v.text());
-    return v.text();
+    if (v.kind() == db::Value::Kind::Real) return rt::as_shown(v.text_or());
+    return v.text_or();
 }
 
 

@@ -202,7 +202,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
     // with an empty number cell; the range runs over the numbers there are
     const db::Value& stored_number = field(number_at_);
     if (!stored_number.is_null()) {
-        std::string number = stored_number.text();
+        std::string number = stored_number.text_or();
         if (!numbered_) {
             r_.first = number;
             if (first) *first = number;
@@ -244,7 +244,7 @@ void Walk::fill(std::vector<std::string>& row, bool& started, std::string* first
             if (parties_ && !(v = parties_->find(*v))) continue;  // no party row: empty
             if (v->is_null()) continue;                              // no name: empty
             if (v->kind() == db::Value::Kind::Text) row[c].assign(v->raw());
-            else row[c] = v->text();
+            else row[c] = v->text_or();
         }
     // the first linked document
     if (field(link_at_).is_null()) return;

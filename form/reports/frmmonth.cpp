@@ -195,10 +195,10 @@ void frmmonth::Form_Load() {
     // 5.-8. the year and month lists, the current month listed
     for (int y = 2000; y <= 3000; ++y) cmbyear.AddItem(std::to_string(y));
     cmbyear.setText(std::to_string(now.date.year));
-    labmon.setCaption(std::to_string(now.date.month));
+    show_month(now.date.month);
     for (const char* name : kMonths) cmbmonth.AddItem(name);
     cmbmonth.setText(kMonths[now.date.month - 1]);
-    labmon1.setCaption(labmon.Caption());
+    show_step_month(month_);
     fmonth();
     dates();
     // 9. the range pickers: the first of the month and today
@@ -260,7 +260,8 @@ void frmmonth::place_columns(const std::map<int, float>& shown) {
     lvmonth.setLeft(labname.Left());
     lvmonth.setHeight(std::max(0.0f, fra.Top() - lvmonth.Top()));
     fra.setWidth(lvmonth.Width() + 200);
-    labcc.setCaption(rt::num_text(double(lvmonth.Left())));
+    list_left_ = lvmonth.Left();
+    labcc.setCaption(rt::num_text(double(list_left_)));
     // the totals row under the list's columns
     const float left = lvmonth.Left() - fra.Left();
     int c = 2;
@@ -275,7 +276,7 @@ void frmmonth::place_columns(const std::map<int, float>& shown) {
 void frmmonth::fmonth() {
     try {
         const int year = std::stoi(cmbyear.Text());
-        const int month = std::stoi(labmon.Caption());
+        const int month = month_;
         if (month < 1 || month > 12) throw rt::Error(13, "Type mismatch", "frmmonth");
         list({year, month, 1}, {year, month, rt::days_in_month(year, month)}, false);
     } catch (const ui::ProgramEnded&) {
@@ -432,35 +433,45 @@ void frmmonth::dates() {
 
 void frmmonth::cmbmonth_Click() {
     for (int i = 0; i < 12; ++i)
-        if (cmbmonth.Text() == kMonths[i]) labmon.setCaption(std::to_string(i + 1));
+        if (cmbmonth.Text() == kMonths[i]) show_month(i + 1);
 }
 
 void frmmonth::labmon1_Change() {
-    const std::string c = labmon1.Caption();
-    for (int i = 1; i <= 12; ++i)
-        if (c == std::to_string(i)) cmbmonth.setText(kMonths[i - 1]);
+    if (step_month_ >= 1 && step_month_ <= 12) cmbmonth.setText(kMonths[step_month_ - 1]);
+}
+
+// The month listed and the month the arrows step from live here; their
+// hidden labels show them.
+void frmmonth::show_month(int month) {
+    month_ = month;
+    labmon.setCaption(std::to_string(month));
+}
+
+void frmmonth::show_step_month(int month) {
+    step_month_ = month;
+    labmon1.setCaption(std::to_string(month));
 }
 
 // The month after December is January of the next year and the month before
 // January December of the year before; at the ends of the year list the
 // buttons do nothing there.
 void frmmonth::cmdnm_Click() {
-    if (labmon1.Caption() == "12") {
+    if (step_month_ == 12) {
         if (!year_moved(1)) return;
-        labmon1.setCaption("1");
+        show_step_month(1);
     } else {
-        labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) + 1));
+        show_step_month(step_month_ + 1);
     }
     fmonth();
     dates();
 }
 
 void frmmonth::cmdpm_Click() {
-    if (labmon1.Caption() == "1") {
+    if (step_month_ == 1) {
         if (!year_moved(-1)) return;
-        labmon1.setCaption("12");
+        show_step_month(12);
     } else {
-        labmon1.setCaption(rt::num_text(rt::cdbl(labmon1.Caption()) - 1));
+        show_step_month(step_month_ - 1);
     }
     fmonth();
     dates();
@@ -506,7 +517,7 @@ void frmmonth::cmdSet_Click() {
 
 void frmmonth::hs_Change() {
     const float v = float(hs.Value());
-    lvmonth.setLeft(float(rt::cdbl(labcc.Caption())) - v * 5600);
+    lvmonth.setLeft(list_left_ - v * 5600);
     fra.setLeft(-(v * 5600));
 }
 

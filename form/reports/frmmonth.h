@@ -103,6 +103,11 @@ private:
     std::vector<ListedDay> listed_;
     void cmbmonth_Click();
     void labmon1_Change();
+    void show_month(int month);
+    void show_step_month(int month);
+    int month_ = 1;            // the month listed (labmon shows it)
+    int step_month_ = 1;       // the month the arrows step from (labmon1)
+    float list_left_ = 0;      // the list's place before any scroll (labcc)
     void cmdnm_Click();
     void cmdpm_Click();
     void cmdny_Click();
