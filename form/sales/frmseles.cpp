@@ -299,11 +299,7 @@ void frmseles::lookup_stock_item(const std::string& code) {
         txtitemcode.SetFocus();
         return;
     }
-    if (!show_sale_rate(*sell_rate)) {
-        ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
-        txtitemcode.setText("");
-        return;
-    }
+    if (!show_sale_rate(code, *sell_rate)) return;
     show_stock_and_costs(code);
 }
 

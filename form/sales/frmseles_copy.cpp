@@ -141,11 +141,7 @@ void frmseles_copy::lookup_stock_item(const std::string& code) {
         return;
     }
     // the same rate, to the cent, as the sale window sells the item at
-    if (!show_sale_rate(*sell)) {
-        ui::msgbox("There Is A Fault , Try Again", ui::OkOnly + ui::Exclamation, "massege");
-        txtitemcode.setText("");
-        return;
-    }
+    if (!show_sale_rate(code, *sell)) return;
     show_stock_and_costs(code);
 }
 

@@ -239,9 +239,9 @@ protected:
     // The rate box filled with the rate a line of a stock item whose stored
     // sell rate is `stored` takes (sale_rate: with its tax where the prices
     // include it, to the cent), drawn as money with the desktop's marks, and
-    // closed to typing; false (the box left as it was) for a stored rate no
-    // line can be sold at.
-    bool show_sale_rate(const std::string& stored);
+    // closed to typing; false for a stored rate no line can be sold at:
+    // said, naming the item, the entry row emptied and the code box focused.
+    bool show_sale_rate(const std::string& code, const std::string& stored);
     // False (said in plain words, the entry row emptied) when the item's
     // stock cannot be read: no stock row, or a stock figure that is no number.
     bool show_stock_and_costs(const std::string& code);

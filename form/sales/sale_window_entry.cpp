@@ -100,11 +100,21 @@ std::optional<std::string> SaleWindow::show_stock_item(const std::string& code) 
     return item->sell_rate.text_or("");
 }
 
-bool SaleWindow::show_sale_rate(const std::string& stored) {
+bool SaleWindow::show_sale_rate(const std::string& code, const std::string& stored) {
     // the stored rate read as every reader reads it; one that cannot be
     // used is never sold at 0
     const auto rate = sale_rate(stored, shop::tax_rule(*shop::current_shop()));
-    if (!rate) return false;
+    if (!rate) {
+        // the till's own words, then which item and which figure
+        const std::string why = db::figure(stored) ? " is, with its tax, more than the largest amount a line can hold"
+                                                   : " cannot be read";
+        ui::msgbox("There Is A Fault , Try Again\n\nThe sell rate of item " + code + why, ui::OkOnly + ui::Exclamation,
+                   "massege");
+        // tried again from the code box, as an unknown code is
+        clear_entry_row();
+        txtitemcode.SetFocus();
+        return false;
+    }
     txtsell_rate.setText(rt::shown_number(*rate, "#,###.00"));
     txtsell_rate.setEnabled(false);
     return true;

@@ -295,7 +295,7 @@ TEST_F(SecondShop, TheNetAfterADiscountIsShownWithTheCommaMark) {
 }
 
 // A stored sell rate no reader can use is never sold at 0 in either sale
-// window: the window says so and the code box empties.
+// window: the window says so, naming the item, and the code is typed again.
 TEST_F(SecondSale, AStoredRateThatIsNoFigureIsNotSoldAtZero) {
     usual_shop();
     database::conn().execute("DELETE FROM setting_tax");
@@ -307,8 +307,12 @@ TEST_F(SecondSale, AStoredRateThatIsNoFigureIsNotSoldAtZero) {
     auto& second = open_second();
     type(second.txtitemcode, "200");
     enter(second);
-    EXPECT_EQ(box_texts(), (Strings{"There Is A Fault , Try Again"}));
+    const Strings said = {"There Is A Fault , Try Again\n\nThe sell rate of item 200 cannot be read"};
+    EXPECT_EQ(box_texts(), said);
     EXPECT_EQ(second.txtsell_rate.Text(), "");
+    EXPECT_EQ(second.txtitemcode.Text(), "");
+    EXPECT_EQ(second.txtitem.Caption(), "");
+    EXPECT_TRUE(second.txtitemcode.HasFocus());
     EXPECT_EQ(second.lvseles.Count(), 0);
     auto& main = frmseles();
     ui::clear_shown_boxes();
@@ -316,7 +320,11 @@ TEST_F(SecondSale, AStoredRateThatIsNoFigureIsNotSoldAtZero) {
     focus(main.txtitemcode);
     type(main.txtitemcode, "200");
     enter(main);
-    EXPECT_EQ(box_texts(), (Strings{"There Is A Fault , Try Again"}));
+    EXPECT_EQ(box_texts(), said);
+    EXPECT_EQ(main.txtitemcode.Text(), "");
+    EXPECT_EQ(main.txtitem.Caption(), "");
+    EXPECT_TRUE(main.txtitemcode.HasFocus());
+    EXPECT_EQ(main.lvseles.Count(), 1);  // the waiting customer's line alone
 }
 
 TEST_F(SecondShop, TheItemSearchAnswersCallerNineAndItsPickIsLookedUp) {
