@@ -130,10 +130,7 @@ class DamagedShop : public ReportsTest, public ::testing::WithParamInterface<Dam
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
         shop();
     }
 
@@ -171,25 +168,6 @@ protected:
         purchase_return("00001", d, "12:00:00", "1", "1", "5");
     }
 
-    // Every caption of the window's labels and every cell of its lists.
-    static std::vector<std::string> texts(ui::Form& f) {
-        std::vector<std::string> out;
-        for (ui::Control* c : f.controls()) {
-            if (auto* l = dynamic_cast<ui::Label*>(c)) out.push_back(l->Caption());
-            if (auto* lv = dynamic_cast<ui::ListView*>(c)) {
-                lv->finish_fill();
-                for (int i = 1; i <= lv->Count(); ++i) {
-                    out.push_back(lv->Item(i).Text());
-                    for (int s = 1; s < lv->ColumnCount(); ++s) out.push_back(lv->Item(i).SubItem(s));
-                }
-            }
-        }
-        return out;
-    }
-    static bool has(const std::vector<std::string>& texts, const std::string& part) {
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
-    }
     static bool errors(const std::vector<std::string>& boxes) {
         return std::any_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b.rfind("Error", 0) == 0; });
     }
@@ -210,15 +188,15 @@ TEST_P(DamagedShop, EveryWindowOpensShowsTheRowAndSaysWhatItLeftOut) {
         ui::Form& f = ui::form_by_name(name);
         f.Show();
         settle();
-        const auto shown = texts(f);
+        const auto shown = shown_texts(f);
         if (std::getenv("DAMAGED_SHOP_DUMP"))
             for (const auto& t : shown)
                 if (!t.empty()) std::printf("%s| %s\n", name, t.c_str());
         EXPECT_FALSE(errors(box_texts())) << testing::PrintToString(box_texts());
-        EXPECT_EQ(has(shown, "(incomplete)"), damage.incomplete.count(name) == 1);
+        EXPECT_EQ(any_holds(shown, "(incomplete)"), damage.incomplete.count(name) == 1);
         for (const auto& [window, text] : damage.shows)
             if (window == name) {
-                EXPECT_TRUE(has(shown, text)) << text;
+                EXPECT_TRUE(any_holds(shown, text)) << text;
             }
         if (auto* print = dynamic_cast<ui::CommandButton*>(f.control("cmdprint")); print && print->Enabled()) {
             click(*print);
@@ -228,9 +206,9 @@ TEST_P(DamagedShop, EveryWindowOpensShowsTheRowAndSaysWhatItLeftOut) {
             for (const auto& job : report::printed_jobs()) {
                 const bool marked = job.text.find("(incomplete)") != std::string::npos;
                 if (kPrintsTotals.count(name)) {
-                    EXPECT_EQ(marked, has(shown, "(incomplete)")) << job.text;
+                    EXPECT_EQ(marked, any_holds(shown, "(incomplete)")) << job.text;
                 } else if (marked) {
-                    EXPECT_TRUE(has(shown, "(incomplete)")) << job.text;
+                    EXPECT_TRUE(any_holds(shown, "(incomplete)")) << job.text;
                 }
             }
         }

@@ -65,10 +65,7 @@ class DocumentsCountedAlike : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
         database::conn().exec("INSERT INTO pre_edit (srno, username, rc, rs) VALUES (1, 'Admin', '1', '1')");
         for (const char* code : {"001", "002"}) {
             database::conn().exec("INSERT INTO new_custem1 (custem_code, newcustem, chack) VALUES (?, 'C', '0')", code);

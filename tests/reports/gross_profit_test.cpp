@@ -16,10 +16,7 @@ class GrossProfit : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
         customer("001", "Walk-in");
         customer("002", "Joe's Cafe");
     }
@@ -276,16 +273,7 @@ TEST_F(GrossProfit, AnEmptyFigureLeavesTheProfitUnknownNeverALoss) {
 // table as the list computed it, and an unknown cost and profit as
 // "unknown".
 TEST_F(GrossProfit, ThePrintWritesTheInvoicesAndFiguresTheListComputed) {
-    struct DottedDesktop {
-        DottedDesktop() {
-            rt::set_short_date_format("dd.mm.yyyy");
-            rt::set_desktop_decimal_mark(',');
-        }
-        ~DottedDesktop() {
-            rt::set_short_date_format("dd/mm/yyyy");
-            rt::set_desktop_decimal_mark('.');
-        }
-    } desktop;
+    const DesktopFormats desktop(',', "dd.mm.yyyy");
     line("00001", "2026/12/03", "1234.5678", "0");
     cost("00001", "1000");
     line("00002", "2026/12/04", "10", "0");

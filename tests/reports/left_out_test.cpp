@@ -22,10 +22,7 @@ class LeftOut : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
     }
 
     // The text of the last print, each run of blanks and line ends one

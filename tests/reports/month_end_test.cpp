@@ -19,10 +19,7 @@ class MonthEnd : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
     }
     // The row of a day (dd/mm/yyyy), as its nineteen cells.
     std::vector<std::string> row(const std::string& day) {
@@ -491,16 +488,7 @@ TEST_F(MonthEnd, MarkedTenDigitFiguresAreWholeInTheListAndItsTotals) {
 // unreadable invoice (shown rounded, grouped and marked) go to the table as
 // the figure the list added, and to paper as the list shows them.
 TEST_F(MonthEnd, ThePrintWritesTheDaysAndFiguresTheListComputed) {
-    struct DottedDesktop {
-        DottedDesktop() {
-            rt::set_short_date_format("dd.mm.yyyy");
-            rt::set_desktop_decimal_mark(',');
-        }
-        ~DottedDesktop() {
-            rt::set_short_date_format("dd/mm/yyyy");
-            rt::set_desktop_decimal_mark('.');
-        }
-    } desktop;
+    const DesktopFormats desktop(',', "dd.mm.yyyy");
     sale("00001", "2026/12/03", "09:00:00", "1", "1234.5678");
     sale("00002", "2026/12/03", "10:00:00", "1", "10");
     write_unchecked("UPDATE sale_invoice SET net_sale_amount = 'abc' WHERE sales_invoice = '00002'");

@@ -32,6 +32,13 @@ void ReportsTest::log_in(const std::string& user) {
     ui::clear_shown_boxes();
 }
 
+void ReportsTest::open_corner_shop() {
+    set_shop("Corner Shop");
+    set_pos_printer("POS-80");
+    log_in();
+    add_print_rights("Admin", 1);
+}
+
 void ReportsTest::set_shop(const std::string& name, const std::string& add1, const std::string& add2,
                            const std::string& tel) {
     database::conn().exec("INSERT INTO Setting_detals (Code, Name, Address1, Address2, T_No, Fax, Email, web) "

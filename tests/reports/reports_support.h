@@ -17,6 +17,9 @@ protected:
 
     // The main window loaded with the user logged in.
     void log_in(const std::string& user = "Admin");
+    // The usual shop of these tests: "Corner Shop" with a POS printer, and
+    // Admin logged in with every print right.
+    void open_corner_shop();
     void set_shop(const std::string& name, const std::string& add1 = "Main Street 1",
                   const std::string& add2 = "Town", const std::string& tel = "0123 456");
     void set_pos_printer(const std::string& device);

@@ -17,10 +17,7 @@ class Reprint : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
         database::conn().exec(
             "INSERT INTO new_custem1 (custem_code, newcustem, address) VALUES ('001', 'Walk-in', '')");
         database::conn().exec(

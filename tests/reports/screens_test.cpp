@@ -23,10 +23,7 @@ class Screens : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
         const std::string d = "2026/12/10";
         sale("00001", d, "08:12:00", "2", "1234.50", "61.73", "10.50");
         sale("00001", d, "08:12:00", "1", "1234.50", "61.73", "10.50");

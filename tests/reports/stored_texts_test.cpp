@@ -26,10 +26,7 @@ class StoredTexts : public ReportsTest {
 protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        set_shop("Corner Shop");
-        set_pos_printer("POS-80");
-        log_in();
-        add_print_rights("Admin", 1);
+        open_corner_shop();
         database::conn().exec(
             "INSERT INTO new_custem1 (custem_code, newcustem, address, cite, telephone, chack) VALUES "
             "('00001', 'Ann', 'A Road', 'Town', '1', '0'), ('00002', 'Ben', 'B Road', 'Town', '2', '0')");

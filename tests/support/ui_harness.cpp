@@ -1,6 +1,8 @@
 #include "support/ui_harness.h"
 
 #include "platform/ui/number_box.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/number_rule.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -342,6 +344,35 @@ std::string drawn_whole_in_lines(ui::Label& l, int lines) {
         return what + ": cut at the label's side";
     return "";
 }
+DesktopFormats::DesktopFormats(char decimal_mark, const std::string& short_date) {
+    rt::set_short_date_format(short_date);
+    rt::set_desktop_decimal_mark(decimal_mark);
+}
+
+DesktopFormats::~DesktopFormats() {
+    rt::set_short_date_format("dd/mm/yyyy");
+    rt::set_desktop_decimal_mark('.');
+}
+
+std::vector<std::string> shown_texts(ui::Form& f) {
+    std::vector<std::string> out;
+    for (ui::Control* c : f.controls()) {
+        if (auto* l = dynamic_cast<ui::Label*>(c)) out.push_back(l->Caption());
+        if (auto* lv = dynamic_cast<ui::ListView*>(c)) {
+            lv->finish_fill();
+            for (int i = 1; i <= lv->Count(); ++i) {
+                out.push_back(lv->Item(i).Text());
+                for (int s = 1; s < lv->ColumnCount(); ++s) out.push_back(lv->Item(i).SubItem(s));
+            }
+        }
+    }
+    return out;
+}
+
+bool any_holds(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
 std::vector<std::string> cut_cells(ui::ListView& lv) {
     auto* t = static_cast<QTreeView*>(lv.widget());
     // the room a cell's text has: its width less the style's margin on each side

@@ -79,6 +79,19 @@ std::string drawn_whole_in_lines(ui::Label& l, int lines);
 // wider, in the list's font, than the column less the cell's margins; each
 // as "row 3, Sales: 987,654,321.00". Empty when every cell is whole.
 std::vector<std::string> cut_cells(ui::ListView& lv);
+// A desktop's decimal mark and short date format while it lives; the
+// tests' own ('.', "dd/mm/yyyy") again after it.
+struct DesktopFormats {
+    DesktopFormats(char decimal_mark, const std::string& short_date);
+    ~DesktopFormats();
+    DesktopFormats(const DesktopFormats&) = delete;
+    DesktopFormats& operator=(const DesktopFormats&) = delete;
+};
+// Every caption of a window's labels and every cell of its lists (each
+// list filled whole first).
+std::vector<std::string> shown_texts(ui::Form& f);
+// Whether any of `texts` holds `part`.
+bool any_holds(const std::vector<std::string>& texts, const std::string& part);
 // Whether a label draws its caption in its own font (a one-line label
 // shrinks a caption wider than itself).
 bool drawn_in_own_font(ui::Label& l);

@@ -179,25 +179,6 @@ protected:
     }
 
 private:
-    // Every caption and every cell of a window.
-    static std::vector<std::string> texts_of(ui::Form& f) {
-        std::vector<std::string> out;
-        for (ui::Control* c : f.controls()) {
-            if (auto* l = dynamic_cast<ui::Label*>(c)) out.push_back(l->Caption());
-            if (auto* lv = dynamic_cast<ui::ListView*>(c)) {
-                lv->finish_fill();
-                for (int i = 1; i <= lv->Count(); ++i) {
-                    out.push_back(lv->Item(i).Text());
-                    for (int s = 1; s < lv->ColumnCount(); ++s) out.push_back(lv->Item(i).SubItem(s));
-                }
-            }
-        }
-        return out;
-    }
-    static bool has(const std::vector<std::string>& texts, const std::string& part) {
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
-    }
     static bool loaded(const std::string& name) {
         const auto forms = ui::loaded_forms();
         return std::any_of(forms.begin(), forms.end(), [&](ui::Form* f) { return f->Name() == name; });
@@ -236,7 +217,7 @@ void StoredTextSweep::list(const ListCase& c) {
         f.Show();
         settle();
         if (c.ask) c.ask(f);
-        shown = texts_of(f);
+        shown = shown_texts(f);
     });
     if (!loaded(w)) return;  // it closed itself: nothing more to press
     ui::Form& f = ui::form_by_name(w);
@@ -258,12 +239,12 @@ void StoredTextSweep::list(const ListCase& c) {
     const bool printed = !report::printed_jobs().empty();
 
     if (c.expect & Totals) {
-        if (!has(shown, "(incomplete)")) saw(w, "no total says \"(incomplete)\"");
+        if (!any_holds(shown, "(incomplete)")) saw(w, "no total says \"(incomplete)\"");
         if (printed && paper.find("(incomplete)") == std::string::npos && paper.find("unknown") == std::string::npos)
             saw(w + " print", "the paper says neither \"(incomplete)\" nor \"unknown\"");
     }
     if (c.expect & Period) {
-        if (!has(shown, "--check")) saw(w, "the documents it could not place in a day are not said");
+        if (!any_holds(shown, "--check")) saw(w, "the documents it could not place in a day are not said");
         if (printed && paper.find("--check") == std::string::npos)
             saw(w + " print", "the documents it could not place in a day are not said");
     }
