@@ -1,6 +1,7 @@
 #include "form/domain/amounts.h"
 
 #include "platform/db/number_bounds.h"
+#include "platform/rt/error.h"
 #include "platform/rt/rounding.h"
 #include "platform/rt/shown.h"
 #include "platform/rt/text.h"
@@ -21,6 +22,29 @@ std::string marked(const std::string& shown, bool incomplete) {
     db::FigureTally tally;
     if (incomplete) tally.note();
     return tally.total(shown);
+}
+
+void Total::add(const std::optional<rt::Currency>& figure) {
+    if (!figure) {
+        incomplete = true;
+        return;
+    }
+    try {
+        sum = sum + *figure;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        incomplete = true;
+    }
+}
+
+std::optional<rt::Currency> product(const std::optional<rt::Currency>& a, const std::optional<rt::Currency>& b) {
+    if (!a || !b) return std::nullopt;
+    try {
+        return *a * *b;
+    } catch (const rt::Error& e) {
+        if (e.number != rt::ErrOverflow) throw;
+        return std::nullopt;
+    }
 }
 
 }  // namespace amounts

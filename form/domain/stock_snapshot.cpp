@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "form/domain/amounts.h"
 #include "form/domain/database.h"
 #include "form/domain/doc_number.h"
 #include "form/domain/refusal.h"
@@ -15,50 +16,22 @@
 namespace stock_snapshot {
 
 namespace {
-// A total of the stock rows: the figures it could read, summed exactly, and
-// whether it holds every row's. A figure no total can use (empty, NULL, as
-// another tool may leave it; lettered by a hand edit; past what a figure
-// holds) is left out, and so is a sum that would pass what a figure holds.
-struct StockTotal {
-    rt::Currency sum;
-    bool whole = true;
-    void add(std::optional<rt::Currency> figure) {
-        if (!figure) {
-            whole = false;
-            return;
-        }
-        try {
-            sum = sum + *figure;
-        } catch (const rt::Error& e) {
-            if (e.number != rt::ErrOverflow) throw;
-            whole = false;
-        }
-    }
-    // What the snapshot stores: the total, or nothing (unknown) where it
-    // left a figure out or its column cannot hold it.
-    db::Param stored(db::Figure kind) const {
-        if (!whole || std::abs(sum.to_double()) >= db::figure_bound(kind)) return db::Param();
-        return sum.text();
-    }
-};
+// What the snapshot stores of a total: the total, or nothing (unknown)
+// where it left a figure out (empty, NULL, as another tool may leave it;
+// lettered by a hand edit; past what a figure holds) or its column cannot
+// hold it.
+db::Param stored(const amounts::Total& t, db::Figure kind) {
+    if (t.incomplete || std::abs(t.sum.to_double()) >= db::figure_bound(kind)) return db::Param();
+    return t.sum.text();
+}
 
 // The quantities and prices summed; the stock value adds each row's
 // quantity times cost and rounds the running total to a whole number
 // (halves to even) at every row, as the snapshot stores it; `exact_value`
 // is the same sum unrounded. Nothing when the stock view has no row.
 struct StockTotals {
-    StockTotal qty, cost, sell, value, exact_value;
+    amounts::Total qty, cost, sell, value, exact_value;
 };
-
-std::optional<rt::Currency> stock_product(std::optional<rt::Currency> a, std::optional<rt::Currency> b) {
-    if (!a || !b) return std::nullopt;
-    try {
-        return *a * *b;
-    } catch (const rt::Error& e) {
-        if (e.number != rt::ErrOverflow) throw;
-        return std::nullopt;
-    }
-}
 
 std::optional<StockTotals> stock_totals() {
     // only the three columns summed: the stock view has a row per item
@@ -68,7 +41,7 @@ std::optional<StockTotals> stock_totals() {
     for (; !stock.eof(); stock.move_next()) {
         const auto qty = db::known_figure(stock.field("qty"));
         const auto cost = db::known_figure(stock.field("cost_price"));
-        const auto line = stock_product(qty, cost);
+        const auto line = amounts::product(qty, cost);
         t.qty.add(qty);
         t.cost.add(cost);
         t.sell.add(db::known_figure(stock.field("sell_price")));
@@ -77,7 +50,7 @@ std::optional<StockTotals> stock_totals() {
             t.value.sum = rt::stored_whole(t.value.sum);
         } catch (const rt::Error& e) {
             if (e.number != rt::ErrOverflow) throw;
-            t.value.whole = false;
+            t.value.incomplete = true;
         }
         t.exact_value.add(line);
     }
@@ -90,7 +63,7 @@ std::optional<StockTotals> stock_totals() {
 std::optional<rt::Currency> stock_value() {
     auto t = stock_totals();
     if (!t) return std::nullopt;
-    if (!t->exact_value.whole) db::note_unusable_figure();
+    if (t->exact_value.incomplete) db::note_unusable_figure();
     return t->exact_value.sum;
 }
 
@@ -135,9 +108,9 @@ void stock_snapshot() {
     try {
         c.execute("INSERT INTO total_cost ([date], [time], total_qty, tatal_cost1, total_sel_cost, total_balan_volus) "
                   "VALUES (?, ?, ?, ?, ?, ?)",
-                  {yesterday_of(now), rt::format_time(now.time, "hh:mm:ss"), totals->qty.stored(Figure::Quantity),
-                   totals->cost.stored(Figure::Money), totals->sell.stored(Figure::Money),
-                   totals->value.stored(Figure::Money)});
+                  {yesterday_of(now), rt::format_time(now.time, "hh:mm:ss"), stored(totals->qty, Figure::Quantity),
+                   stored(totals->cost, Figure::Money), stored(totals->sell, Figure::Money),
+                   stored(totals->value, Figure::Money)});
     } catch (const rt::Error& e) {
         // totals past what the snapshot holds: no snapshot that day (the
         // transaction is rolled back), and the log-in goes on

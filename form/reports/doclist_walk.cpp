@@ -5,7 +5,6 @@
 #include "form/reports/doclist_walk.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -76,18 +75,6 @@ void CountedKeys::grow() {
 
 // ---- the walk -------------------------------------------------------------
 
-namespace {
-// A document's key as the statement reads it: the srno of its first line,
-// a whole number (a key no list reads is none other's: -1).
-std::int64_t document_key(const db::Value& v) {
-    std::int64_t k = 0;
-    const std::string& t = v.raw();
-    const char* begin = t.data() + (!t.empty() && t[0] == '-' ? 1 : 0);
-    if (t.empty() || std::from_chars(begin, t.data() + t.size(), k).ptr != t.data() + t.size()) return -1;
-    return begin == t.data() ? k : -k;
-}
-}  // namespace
-
 Walk::Walk(const Spec& s, List list, const Filter& f, bool printing)
     : s_(s), list_(list), rs_(open(s, list, f)),
       parties_(names_apart(list) ? std::make_optional<PartyNames>(s) : std::nullopt), printing_(printing) {
@@ -157,7 +144,7 @@ bool Walk::read_batches(std::size_t rows, const OnRows& on_rows, std::string* fi
             for (; filled < read; ++filled) {
                 started = false;
                 row_ = &stored_[filled];
-                keys_[filled] = document_key(field(key_at_));
+                keys_[filled] = db::own_whole_number(field(key_at_));  // min(srno)
                 fill(cells_[filled], started, first);
                 if (printing_) print_row(printed_[filled], cells_[filled]);
             }

@@ -15,12 +15,6 @@
 
 namespace inventory {
 
-using amounts::lenient;
-
-namespace {
-
-}  // namespace
-
 std::int64_t item_count() { return master_rows::item_count(database::conn()); }
 
 namespace {
@@ -43,20 +37,11 @@ void put_day(std::string& out, const db::Value& v) {
     else put_text(out, v);
 }
 
-// Runs `read`, telling whether it left out a figure no window can use (or
-// a sum past what it holds): each total says "(incomplete)" for a figure
-// of its own left out, the others not.
-template <class Read>
-bool leaves_out(Read&& read) {
-    db::FigureTally tally;
-    read();
-    return tally.incomplete();
-}
-
-// Quantity, cost and sell sums of an item's cost batches that still hold stock.
+// Quantity, cost and sell sums of an item's cost batches that still hold
+// stock; a batch's figure that could not be used leaves no averages.
 struct BatchSums {
-    rt::Currency qty, cost_sum, sell_sum;
-    bool unusable = false;  // a batch's figure could not be used: no averages
+    amounts::Total qty, cost_sum, sell_sum;
+    bool usable() const { return !qty.incomplete && !cost_sum.incomplete && !sell_sum.incomplete; }
 };
 
 }  // namespace
@@ -113,18 +98,16 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
             BatchSums& sums = batches[masters::code_key(b.field(b_code).text_or())];
             const auto q = db::known_figure(b.field(b_qty));
             const auto cost = db::known_figure(b.field(b_cost)), sell = db::known_figure(b.field(b_sell));
-            if (!q || !cost || !sell || leaves_out([&] {
-                    sums.qty = db::checked_plus(sums.qty, *q);
-                    sums.cost_sum = db::checked_plus(sums.cost_sum, db::checked_times(*q, *cost));
-                    sums.sell_sum = db::checked_plus(sums.sell_sum, db::checked_times(*q, *sell));
-                }))
-                sums.unusable = true;
+            sums.qty.add(q);
+            sums.cost_sum.add(amounts::product(q, cost));
+            sums.sell_sum.add(amounts::product(q, sell));
         }
     }
 
-    rt::Currency reorder_items, reorder_value, stock_value;
+    // each total says "(incomplete)" for a figure of its own left out, the
+    // others not
+    amounts::Total reorder_items, reorder_value, stock_value;
     bool any = false, any_value = false;
-    bool items_left_out = false, value_left_out = false, stock_left_out = false;
     Row r;  // each row's, its texts' room kept for the next
     for (; !items.eof(); items.move_next()) {
         const std::string code = items.field(c_code).text_or();
@@ -139,33 +122,24 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         put_text(r.sell_rate, items.field(c_sell));
         put_text(r.rol, items.field(c_rol));
         put_text(r.lock, items.field(c_lock));
-        rt::Currency rol;
-        const bool rol_left_out = leaves_out([&] {
-            rol = lenient(items.field(c_rol));
-            reorder_items = db::checked_plus(reorder_items, rol);
-        });
-        items_left_out = items_left_out || rol_left_out;
+        const auto rol = db::known_figure(items.field(c_rol));
+        reorder_items.add(rol);
         t.last_code = code;
         // an item without its stock row is listed with its stock unknown
         const bool stock_row = found & 1;
         if (stock_row) put_text(r.sih, items.field(c_qty));
-        rt::Currency cost;
         if (found & 2) {
             put_text(r.last_cost, items.field(c_cost));
             put_text(r.last_pur, items.field(c_pur));
             put_day(r.pur_day, items.field(c_pur));
-            const bool cost_left_out = leaves_out([&] {
-                cost = lenient(items.field(c_cost));
-                if (!rol_left_out) reorder_value = db::checked_plus(reorder_value, db::checked_times(rol, cost));
-            });
-            value_left_out = value_left_out || rol_left_out || cost_left_out;
+            reorder_value.add(amounts::product(rol, db::known_figure(items.field(c_cost))));
             any_value = true;
         }
-        if (auto b = batches.find(masters::code_key(code)); b != batches.end() && b->second.qty != rt::Currency() &&
-            !b->second.unusable) {
+        if (auto b = batches.find(masters::code_key(code));
+            b != batches.end() && b->second.usable() && b->second.qty.sum != rt::Currency()) {
             // batches that hold nothing leave both averages empty
-            r.avg_cost = rt::format_number(b->second.cost_sum / b->second.qty, "#.00");
-            r.avg_sell = rt::format_number(b->second.sell_sum / b->second.qty, "#.00");
+            r.avg_cost = rt::format_number(b->second.cost_sum.sum / b->second.qty.sum, "#.00");
+            r.avg_sell = rt::format_number(b->second.sell_sum.sum / b->second.qty.sum, "#.00");
         }
         if (found & 4) {
             put_text(r.last_sold, items.field(c_sold));
@@ -175,13 +149,11 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         // (an item never bought has no cost and a value of 0; a purchase
         // whose cost is empty, NULL, an unknown one)
         const auto last_cost = found & 2 ? db::known_figure(items.field(c_cost)) : db::figure(r.last_cost);
-        rt::Currency value;
-        if (!sih || !last_cost || leaves_out([&] { value = db::checked_times(*sih, *last_cost); })) {
-            stock_left_out = true;
+        if (const auto value = amounts::product(sih, last_cost)) {
+            r.value = rt::format_number(*value, "#.00");
+            stock_value.add(db::figure(r.value));  // the value as listed, to the cent
         } else {
-            r.value = rt::format_number(value, "#.00");
-            stock_left_out = leaves_out([&] { stock_value = db::checked_plus(stock_value, lenient(r.value)); }) ||
-                             stock_left_out;
+            stock_value.incomplete = true;
         }
         ++t.items;
         const auto locked = db::flag(r.lock);
@@ -190,9 +162,9 @@ Totals build(Listing which, const std::string& filter, const std::string& from, 
         else ++t.active;
         on_row(r);
     }
-    if (any) t.reorder_items = amounts::marked(reorder_items.text(), items_left_out);
-    if (any_value) t.reorder_value = amounts::marked(reorder_value.text(), value_left_out);
-    if (any || which != Listing::All) t.stock_value = amounts::marked(stock_value.text(), stock_left_out);
+    if (any) t.reorder_items = reorder_items.shown(reorder_items.sum.text());
+    if (any_value) t.reorder_value = reorder_value.shown(reorder_value.sum.text());
+    if (any || which != Listing::All) t.stock_value = stock_value.shown(stock_value.sum.text());
     return t;
 }
 

@@ -15,7 +15,6 @@
 
 namespace reorder {
 
-using amounts::lenient;
 
 namespace {
 
@@ -23,30 +22,6 @@ std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
-
-// A stored figure as a total adds it: the figure, or 0 left out.
-struct ReadFigure {
-    rt::Currency figure;
-    bool left_out = false;
-};
-ReadFigure read_stored(const db::Value& v) {
-    db::FigureTally tally;
-    const rt::Currency figure = lenient(v);
-    return {figure, tally.incomplete()};
-}
-
-// A column's total, marked "(incomplete)" when it left out a figure of its
-// own column (a sum past what it holds too).
-struct ColumnTotal {
-    rt::Currency sum;
-    bool incomplete = false;
-    void add(const ReadFigure& r) {
-        db::FigureTally tally;
-        if (!r.left_out) sum = db::checked_plus(sum, r.figure);
-        incomplete = incomplete || r.left_out || tally.incomplete();
-    }
-    std::string shown(const std::string& figure) const { return amounts::marked(figure, incomplete); }
-};
 
 }  // namespace
 
@@ -70,7 +45,7 @@ List build(View view, const std::string& from, const std::string& to, const std:
     List out;
     // each total says "(incomplete)" when it left out a figure of its own
     // column, the others not
-    ColumnTotal sih, pur_qty, rate, ro_qty, amount;
+    amounts::Total sih, pur_qty, rate, ro_qty, amount;
     bool any_purchase = false;
     for (; !source.eof(); source.move_next()) {
         const std::string code = source.field("Item_code").text_or();
@@ -85,15 +60,15 @@ List build(View view, const std::string& from, const std::string& to, const std:
             r.cells[3].clear();
             sih.incomplete = true;
         }
-        sih.add(read_stored(qty));
+        sih.add(db::known_figure(qty));
         r.cells[7] = roq.text_or() + "     ";
-        const ReadFigure reorder_qty = read_stored(roq);
+        const auto reorder_qty = db::known_figure(roq);
         ro_qty.add(reorder_qty);
-        ReadFigure unit;
+        std::optional<rt::Currency> unit;
         if (p.eof()) {
             const db::Value cost = source.field("Cost_rate");
             r.cells[6] = cost.text_or() + (view == View::All ? "  " : "");
-            unit = read_stored(cost);
+            unit = db::known_figure(cost);
         } else {
             r.purchased = true;
             any_purchase = true;
@@ -102,23 +77,18 @@ List build(View view, const std::string& from, const std::string& to, const std:
             r.cells[2] = "  " + r.supplier;
             r.cells[4] = p.field("date").text_or();
             r.cells[5] = p.field("pur_qty").text_or() + "     ";
-            pur_qty.add(read_stored(p.field("pur_qty")));
+            pur_qty.add(db::known_figure(p.field("pur_qty")));
             r.cells[6] = p.field("pur_cost").text_or() + "  ";
-            unit = read_stored(p.field("pur_cost"));
+            unit = db::known_figure(p.field("pur_cost"));
         }
         rate.add(unit);
         // the reorder quantity at that rate: unknown where either is
-        ReadFigure product;
-        {
-            db::FigureTally tally;
-            product.figure = db::checked_times(reorder_qty.figure, unit.figure);
-            product.left_out = reorder_qty.left_out || unit.left_out || tally.incomplete();
-        }
+        auto product = amounts::product(reorder_qty, unit);
         if (view == View::Supplier) {
-            r.cells[8] = product.left_out ? "" : product.figure.text();
+            r.cells[8] = product ? product->text() : "";
         } else {
-            r.cells[8] = product.left_out ? "" : rt::format_number(product.figure, "#.00") + "   ";
-            product.figure = rt::document_cents(product.figure);
+            r.cells[8] = product ? rt::format_number(*product, "#.00") + "   " : "";
+            if (product) product = rt::document_cents(*product);
         }
         amount.add(product);
         out.rows.push_back(std::move(r));
